@@ -1,0 +1,13 @@
+#pragma once
+
+// Where this code was loaded from.
+
+#include <QString>
+
+namespace korvale {
+
+// The absolute path, with "/" and none at its end, of the folder that holds the shared library, or the program
+// when the code is linked into one. Raises EOSError if the system cannot tell.
+QString LibraryFolder();
+
+} // namespace korvale
