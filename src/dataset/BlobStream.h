@@ -12,6 +12,7 @@ namespace korvale {
 enum class TBlobStreamMode { bmRead, bmWrite, bmReadWrite };
 
 /// What is written reaches the field when the stream is closed or destroyed, or when the record is posted.
+/// Only closing fires the field's events, since they may throw.
 /// A stream that ends up empty makes the field Null. Memos are in Windows-1250, wide memos in UTF-16.
 class TBlobStream final : public QBuffer {
     Q_OBJECT
@@ -29,9 +30,12 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    void Commit();
+    bool BelongsToEdit() const;
+    QVariant Content() const;
+    void Store();
 
     QPointer<TField> FField;
+    quint64 FEdit = 0;
     bool FModified;
 };
 

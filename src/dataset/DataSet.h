@@ -20,6 +20,7 @@ namespace korvale {
 class TDataSource;
 class TFilterExpression;
 class TMasterLink;
+class TRowOrder;
 class TRowView;
 
 class TDataSet : public QObject {
@@ -309,31 +310,45 @@ private:
     bool FieldWasWritten(const TField& field);
     void CheckWritable(const TField& field);
     void WriteField(TField& field, const QVariant& value);
+    void PutField(const TField& field, const QVariant& value);
+    void FieldChanged(TField& field);
     void ComputeFields(TRecord& record);
 
+    void DropRows();
+    void ReloadRows(bool fetchAgain, int position);
     void FetchBlock();
+    void AnnounceRecordsBeyond(int knownCount);
+    void FollowCurrentRow();
     bool EnsureFetched(int recordCount);
     void SetPosition(int position);
-    void ScrollTo(int position);
+    void GoToStart();
+    /// A position outside the records goes to the nearest one and sets Bof or Eof.
+    void ScrollTo(qint64 position);
+    void Scroll(const std::function<qint64()>& target);
+
+    void OpenEditBuffer(TRowId row);
     void BeginInsert(bool atEnd);
+    void CheckOnRecord() const;
     void CheckCanModify() const;
     void CheckRequiredFields() const;
-    void Attempt(void (TDataSet::*step)(), const TDataSetErrorEvent& onError);
-    void StoreEditedRecord();
+    void Attempt(const std::function<void()>& step, const TDataSetErrorEvent& onError);
+    TRowId StoreEditedRecord();
+    void StoreRowValues(TRowId row, const std::vector<QVariant>& values);
     void EndEdit(int position);
 
     void RememberUpdate(TRowId row, TUpdateKind kind);
     bool ApplyUpdate(TRowId row, TUpdateKind kind);
-    void WriteUpdate(TUpdateKind kind);
+    bool WriteUpdate(TUpdateKind kind);
 
     void ChangeFilter(const TFilterSettings& settings);
     std::unique_ptr<TFilterExpression> ParseFilter(const TFilterSettings& settings) const;
+    std::unique_ptr<TRowOrder> ParseOrder(const QString& fieldNames);
     QVariant RowValue(TRowId row, const TField& field);
     bool AcceptsRow(TRowId row);
     void RebuildView();
-    void ShowRow(TRowId row, int fallbackPosition);
-    void RelinkToMaster();
-    void CopyMasterValues();
+    /// Shows a hidden row, if it passes, as near to `position` as the order allows. Returns where the cursor goes.
+    int PlaceRow(TRowId row, int position);
+    void ShowFromStart();
 
     TDataSetState FState = TDataSetState::dsInactive;
     TFieldDefs FFieldDefs;
@@ -350,6 +365,8 @@ private:
     bool FEof = true;
     TRecord FCurrent;
     TRecord* FPeeked = nullptr;
+    /// Tells one edit from the next.
+    quint64 FEditCount = 0;
     bool FModified = false;
     bool FReadOnly = false;
 
@@ -360,12 +377,13 @@ private:
     TFilterSettings FFilter;
     std::unique_ptr<TFilterExpression> FFilterExpression;
     QString FIndexFieldNames;
+    std::unique_ptr<TRowOrder> FOrder;
 
     std::unique_ptr<TMasterLink> FMasterLink;
     QString FMasterFields;
     QString FDetailFields;
 
-    std::vector<QPointer<QObject>> FDataSources;
+    std::vector<QPointer<TDataSource>> FDataSources;
     int FDisableCount = 0;
     bool FLayoutChangedWhileDisabled = false;
     qint64 FTag = 0;

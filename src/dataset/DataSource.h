@@ -40,7 +40,9 @@ private:
 
     void DataEvent(TDataEvent event, TField* field);
     void UpdateState();
-    void NotifyLinks(TDataEvent event, TField* field);
+    /// Returns whether this source still exists.
+    bool NotifyLinks(TDataEvent event, TField* field);
+    void LoseDataSet() noexcept;
 
     TDataSet* FDataSet = nullptr;
     TDataSetState FState = TDataSetState::dsInactive;

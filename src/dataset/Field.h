@@ -22,7 +22,7 @@ enum class TFieldKind { fkData, fkCalculated, fkLookup };
 /// Where a lookup field finds its value: in `ResultField` of the record of `DataSet` whose `LookupKeyFields`
 /// equal this record's `KeyFields`.
 struct TFieldLookup {
-    QPointer<QObject> DataSet;
+    QPointer<TDataSet> DataSet;
     QString KeyFields;
     QString LookupKeyFields;
     QString ResultField;
@@ -130,7 +130,8 @@ private:
     friend class TDataSet;
 
     void SetTypedValue(TFieldType type, const QVariant& value) override;
-    void CheckSize(const QVariant& value) const;
+    QVariant Converted(const QVariant& value) const;
+    QString FormatNumber(const QVariant& value, bool forDisplay) const;
     QByteArray ReadBlob() const;
     void WriteBlob(const QVariant& value);
     template <typename T>

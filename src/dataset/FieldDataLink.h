@@ -37,8 +37,6 @@ protected:
     void UpdateData() override;
 
 private:
-    void FindField();
-
     QString FFieldName;
     QPointer<TField> FField;
     bool FModified = false;

@@ -22,12 +22,14 @@ struct TFieldDef {
     /// Where the column comes from, as "table.column"; empty when unknown.
     QString Origin{};
 
+    /// Throws EDatabaseError for an empty name or a type that no field can have.
+    void Check() const;
     bool operator==(const TFieldDef&) const = default;
 };
 
 class TFieldDefs {
 public:
-    /// Throws EDatabaseError for an empty name, a name in use or a type that no field can have.
+    /// Throws EDatabaseError for a faulty definition or a name in use.
     TFieldDef& Add(TFieldDef definition);
     TFieldDef& Add(const QString& name, TFieldType dataType, int size = 0, bool required = false);
     void Clear() { FItems.clear(); }

@@ -2,9 +2,10 @@
 
 // The data types of fields and parameters, and how a value of each is held, converted and written as text.
 
-#include <QObject>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace korvale {
 
@@ -75,7 +76,9 @@ QVariant ConvertToFieldType(const QVariant& value, TFieldType type);
 /// The plain text of a value of that type; empty for Null.
 QString FieldValueToText(const QVariant& value, TFieldType type);
 
-/// Orders two values of one field type: negative, zero or positive. Null comes first and equals Null.
+/// `value` in a form that compares with the values of the type; nothing when it cannot. A number is not rounded.
+std::optional<QVariant> ComparableValue(const QVariant& value, TFieldType type);
+/// Orders two values of one field type, or two numbers: negative, zero or positive. Null comes first and equals Null.
 int CompareFieldValues(const QVariant& left, const QVariant& right, Qt::CaseSensitivity sensitivity);
 /// Whether two values of one field type are identical, Null being the same as Null.
 bool SameFieldValue(const QVariant& left, const QVariant& right);

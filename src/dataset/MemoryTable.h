@@ -23,10 +23,12 @@ public:
 
     /// Appends records directly, without dataset events and without moving; the controls are told once.
     /// Values are in the order of the definitions, missing ones are Null, and a text is cut to its column's size.
+    /// When a value does not convert, none of the records is added.
     void AddRow(const QVariantList& values);
     void AddRows(const QList<QVariantList>& rows);
 
 protected:
+    void OpenCursor() override;
     void InternalOpen() override;
     void InternalClose() override;
     bool InternalFetch() override;
@@ -34,6 +36,7 @@ protected:
 private:
     void StoreRow(const QVariantList& values);
 
+    /// The definitions of the last open, and while the table is closed its records.
     TFieldDefs FKeptDefs;
     TRowStore FKeptRows;
     bool FHoldsRows = false;

@@ -14,7 +14,8 @@ class TField;
 
 enum class TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 
-/// The typed writers (`SetAsInteger`, ...) also set the data type; text is ftWideString, bytes are ftBlob.
+/// The typed writers (`SetAsInteger`, ...) also set the data type: text is ftWideString and bytes are ftBlob,
+/// unless the parameter already has a type for text or for bytes.
 class TParam final : public TTypedValue {
 public:
     explicit TParam(

@@ -80,6 +80,8 @@ public:
     void SetValue(TRowId row, int column, const QVariant& value);
     /// Makes every column of the row Null, which frees its texts and blobs.
     void ClearRow(TRowId row);
+    /// Removes every row; the ids start again from 0.
+    void Clear();
 
     /// The bytes allocated for the rows.
     size_t MemoryUsed() const;
