@@ -13,6 +13,7 @@ enum class TDeploymentSetting {
     dsPassPhraseCounter,
     dsCountry,
     dsOdbcDriver,
+    dsHelpSite,
 };
 
 // "KORVALE_COUNTRY", for messages.

@@ -2,6 +2,8 @@
 
 // The enumerations, arrays and small records that the floors pass to each other.
 
+#include "platform/StringList.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -37,6 +39,10 @@ using TnvArrayOfString = QStringList;
 using TnvArrayOfVariant = QVariantList;
 using TnvArrayOfTObject = QList<QObject*>; // not owned
 using TnvComponentArray = QList<QObject*>; // not owned
+
+// Blanks part items too, except between double quotes. `duplicates` counts only when sorting, and ignores case.
+void DelimitedTextToArray(
+    const QString& text, QChar delimiter, TDuplicates duplicates, TnvArrayOfString& array, bool sorted);
 
 struct TFormExportData {
     QObject* Sender = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+// Finds, replaces and removes the criterion on one field in a condition. A field is known by its name, quoted or
+// not and in any case; "a" is found in "t.a" too. Sub-selects are passed over: their criteria are their own.
+
+#include <QString>
+
+#include <optional>
+
+namespace korvale {
+
+bool ConditionMentions(QStringView condition, QStringView fieldName);
+
+// No value unless the field's first mention starts a comparison, LIKE, BETWEEN, IN or IS NULL.
+// An empty `criterion` removes that one, with the parentheses and NOT around it and its joining word.
+std::optional<QString> WithCriterionReplaced(QStringView condition, QStringView fieldName, QStringView criterion);
+
+} // namespace korvale
