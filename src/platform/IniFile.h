@@ -2,6 +2,7 @@
 
 // INI text in memory. Names ignore case, the first of two equal keys holds, and blanks around names and values are
 // dropped. Comments, order and the file's encoding survive a load and a save.
+// Entries above the first heading are in the section with the empty name.
 
 #include "platform/Files.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers to text and back. Digits are rounded in decimal, halves away from zero.
+// Numbers to text and back. What is written is the exact value rounded with halves away from zero.
 // The StrTo functions raise EConvertError where their Try forms give nothing.
 
 #include "platform/Currency.h"
@@ -12,7 +12,7 @@ namespace korvale {
 
 enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
-// The shortest form with at most 15 significant digits: "12,5", "0,00001", "1E15", "1,5E-7", "NAN", "-INF".
+// The shortest form with at most 15 significant digits: "12,5", "0,0001", "1E15", "1,5E-7", "NAN", "-INF".
 QString FloatToStr(double value, const TFormatSettings& settings = FormatSettings());
 QString CurrToStr(TCurrency value, const TFormatSettings& settings = FormatSettings());
 

@@ -82,7 +82,7 @@ private:
     bool Same(QStringView left, QStringView right) const;
     int LowerBound(QStringView item) const;
     int Place(const QString& item);
-    void CheckIndex(int index, int limit) const;
+    static void CheckIndex(int index, int limit);
     void CheckUnsorted() const;
     void Changed() const;
 
