@@ -1,7 +1,8 @@
 #pragma once
 
 // What differs between installations. A setting is read from its environment variable, else from the key of the
-// same name under [Korvale] in korvale.ini beside the library, else it has its default. Nothing is cached.
+// same name in korvale.ini beside the library (under [Korvale] or under no heading), else it has its default.
+// An empty value counts as none. Nothing is cached.
 
 #include <QString>
 
@@ -20,6 +21,9 @@ enum class TDeploymentSetting {
 QString DeploymentSettingName(TDeploymentSetting setting);
 
 QString DeploymentSetting(TDeploymentSetting setting);
+
+// As a library in `folder` sees it.
+QString DeploymentSetting(TDeploymentSetting setting, const QString& folder);
 
 // A signed decimal. Anything else raises EConvertError, which names the setting but does not show its value.
 qint64 DeploymentSettingInt(TDeploymentSetting setting);

@@ -48,7 +48,8 @@ qint64 MonotonicMSecs()
 {
     using namespace std::chrono;
     const auto clock = CurrentClock();
-    return clock ? clock->MonotonicMSecs() : duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return clock ? clock->MonotonicMSecs()
+                 : duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 quint32 TickCount()

@@ -89,7 +89,8 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     const QString name = Trim(key);
     if (name.isEmpty() || name.contains(u'=') || name.startsWith(u';') || name.startsWith(u'[')
         || HasLineBreak(section + key + value))
-        throw EArgumentException(u"The entry \"%1\" of section \"%2\" cannot be written as INI text"_s.arg(key, section));
+        throw EArgumentException(
+            u"The entry \"%1\" of section \"%2\" cannot be written as INI text"_s.arg(key, section));
 
     const TLine line{name + u'=' + value, Trim(section), name, Trim(value)};
     if (const qsizetype index = IndexOf(line.Section, name); index >= 0)

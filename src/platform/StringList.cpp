@@ -199,7 +199,8 @@ bool TStringList::Same(QStringView left, QStringView right) const
 
 int TStringList::LowerBound(QStringView item) const
 {
-    const auto found = std::partition_point(begin(), end(), [&](const QString& other) { return Compare(other, item) < 0; });
+    const auto found =
+        std::partition_point(begin(), end(), [&](const QString& other) { return Compare(other, item) < 0; });
     return static_cast<int>(found - begin());
 }
 

@@ -145,7 +145,8 @@ std::optional<TCurrency> TryStrToCurr(QStringView text, const TFormatSettings& s
 
     const auto shift = static_cast<qsizetype>(number->Exponent + 4);
     const qsizetype droppedCount = std::max<qsizetype>(0, -shift);
-    const QString digits = (number->Digits + QString(shift + droppedCount, u'0')).rightJustified(droppedCount + 1, u'0');
+    const QString digits =
+        (number->Digits + QString(shift + droppedCount, u'0')).rightJustified(droppedCount + 1, u'0');
     const QStringView kept = QStringView(digits).chopped(droppedCount);
 
     auto scaled = ToInteger<qint64>(kept, 10, number->Negative);

@@ -28,8 +28,8 @@ QString Joined(const QString& whole, const QString& fraction, const TFormatSetti
     return fraction.isEmpty() ? first : first + settings.DecimalSeparator + fraction;
 }
 
-QString Scientific(const TDecimal& number, int leastDigits, int exponentDigits, QStringView plusSign,
-    const TFormatSettings& settings)
+QString Scientific(
+    const TDecimal& number, int leastDigits, int exponentDigits, QStringView plusSign, const TFormatSettings& settings)
 {
     const int exponent = number.IsZero() ? 0 : number.Exponent - 1;
     const QString digits = number.Digits.leftJustified(leastDigits, u'0');

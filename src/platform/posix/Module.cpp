@@ -18,8 +18,8 @@ QString FileMappedAt(quintptr address)
     if (maps.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : maps.readAll().split('\n')) {
             const QByteArrayList range = line.left(line.indexOf(' ')).split('-');
-            const bool holdsAddress
-                = range.first().toULongLong(nullptr, 16) <= address && address < range.last().toULongLong(nullptr, 16);
+            const bool holdsAddress =
+                range.first().toULongLong(nullptr, 16) <= address && address < range.last().toULongLong(nullptr, 16);
             if (holdsAddress && line.contains('/'))
                 return QFile::decodeName(line.mid(line.indexOf('/')));
         }
