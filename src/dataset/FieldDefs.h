@@ -21,6 +21,8 @@ struct TFieldDef {
     bool Hidden = false;
     /// Where the column comes from, as "table.column"; empty when unknown.
     QString Origin{};
+    /// The source numbers new rows in this column itself.
+    bool Identity = false;
 
     /// Throws EDatabaseError for an empty name or a type that no field can have.
     void Check() const;

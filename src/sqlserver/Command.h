@@ -1,0 +1,35 @@
+#pragma once
+
+// One request to the server: a text with a "?" for each parameter, and how its results are to be read.
+
+#include "dataset/Params.h"
+
+#include <vector>
+
+namespace korvale {
+
+/// Which texts lose their trailing blanks as they are read.
+struct TTrimming {
+    bool FixedChar = true;
+    bool VarChar = false;
+};
+
+struct TCommand {
+    /// `sql` with a marker for each `:name` that is in `params`, outside literals, quoted names and comments.
+    static TCommand Bind(const QString& sql, const TParams& params);
+
+    QString Sql; ///< As the caller wrote it, for the monitor.
+    QString Text;
+    std::vector<TParam> Params; ///< One for each marker, in their order.
+    int Timeout = 0; ///< Seconds; 0 waits without limit.
+    TTrimming Trimming;
+    QObject* Sender = nullptr;
+};
+
+/// The names of the parameters in `sql`, each once, in the order of their first use.
+QStringList ParamNames(const QString& sql);
+
+/// Parameters for `sql` that take `values` in that order. Throws EDAError when the counts differ.
+TParams ParamsInOrder(const QString& sql, const QVariantList& values);
+
+} // namespace korvale

@@ -1,0 +1,95 @@
+#include "sqlserver/odbc/Statement.h"
+
+#include "sqlserver/Errors.h"
+
+namespace korvale::odbc {
+
+TStatement::TStatement(TSession& session, const TCommand& command)
+    : FText(command.Text)
+    , FTrimming(command.Trimming)
+    , FHandle(NewStatement(session.Handle()))
+{
+    if (command.Timeout > 0)
+        Verify(SQLSetStmtAttrW(FHandle.get(), SQL_ATTR_QUERY_TIMEOUT, Attribute(command.Timeout), 0));
+    for (const TParam& param : command.Params) {
+        TBoundParam& bound = FParams.emplace_back(param, session.Family());
+        bound.Bind(FHandle.get(), static_cast<SQLUSMALLINT>(FParams.size()));
+    }
+}
+
+TStatement::~TStatement()
+{
+    // Left to itself, a driver may read every remaining row in order to free the statement.
+    if (FRunning)
+        Cancel();
+}
+
+bool TStatement::Execute()
+{
+    FRunning = true;
+    // Executed directly, parameters and text travel together in one request.
+    Verify(SQLExecDirectW(FHandle.get(), ToWide(FText), SQL_NTS));
+    return SkipRowCounts();
+}
+
+bool TStatement::NextResult()
+{
+    return Advance() && SkipRowCounts();
+}
+
+void TStatement::SkipToEnd()
+{
+    while (FRunning) {
+        try {
+            Advance();
+        } catch (const EMSError& error) {
+            if (error.ErrorCode() == 0 || error.IsConnectionFailure() || error.IsTimeout())
+                return;
+        }
+    }
+}
+
+void TStatement::Cancel()
+{
+    SQLCancel(FHandle.get());
+}
+
+void TStatement::CopyOutputs(std::vector<TParam>& params) const
+{
+    for (size_t index = 0; index < FParams.size(); ++index) {
+        if (FParams[index].IsOutput())
+            params[index].SetValue(FParams[index].Output());
+    }
+}
+
+bool TStatement::SkipRowCounts()
+{
+    do {
+        SQLSMALLINT columnCount = 0;
+        Verify(SQLNumResultCols(FHandle.get(), &columnCount));
+        if (columnCount > 0) {
+            FReader.emplace(FHandle.get(), columnCount, FTrimming);
+            return true;
+        }
+        SQLLEN rowCount = -1;
+        if (SQL_SUCCEEDED(SQLRowCount(FHandle.get(), &rowCount)) && rowCount >= 0)
+            FRowsAffected = static_cast<int>(rowCount);
+    } while (Advance());
+    return false;
+}
+
+bool TStatement::Advance()
+{
+    FReader.reset();
+    const SQLRETURN result = SQLMoreResults(FHandle.get());
+    FRunning = result != SQL_NO_DATA;
+    Verify(result);
+    return FRunning;
+}
+
+void TStatement::Verify(SQLRETURN result) const
+{
+    Check(result, SQL_HANDLE_STMT, FHandle.get());
+}
+
+} // namespace korvale::odbc
