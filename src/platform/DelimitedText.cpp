@@ -17,7 +17,7 @@ bool EndsItem(QChar c, const TDelimitedTextOptions& options)
 void SkipBlanks(TScanner& scanner, const TDelimitedTextOptions& options)
 {
     if (!options.StrictDelimiter)
-        scanner.TakeWhile([](QChar c) { return c <= u' '; });
+        scanner.TakeWhile([&](QChar c) { return c <= u' ' && c != options.Delimiter; });
 }
 
 QString TakeItem(TScanner& scanner, const TDelimitedTextOptions& options)

@@ -1,5 +1,6 @@
 #include "platform/FormatSettings.h"
 
+#include <QGlobalStatic>
 #include <QLocale>
 
 #include <algorithm>
@@ -14,11 +15,8 @@ struct TProcessSettings {
     TFormatSettings Settings = TFormatSettings::UserDefault();
 };
 
-TProcessSettings& ProcessSettings()
-{
-    static TProcessSettings settings;
-    return settings;
-}
+// Made on first use, and null again for the destructors that still format something at unload.
+Q_GLOBAL_STATIC(TProcessSettings, ProcessSettings)
 
 QChar FirstOr(const QString& text, QChar fallback)
 {
@@ -118,16 +116,19 @@ const TFormatSettings& InvariantFormatSettings()
 
 TFormatSettings FormatSettings()
 {
-    TProcessSettings& process = ProcessSettings();
-    const std::lock_guard lock(process.Lock);
-    return process.Settings;
+    TProcessSettings* process = ProcessSettings();
+    if (!process)
+        return {};
+    const std::lock_guard lock(process->Lock);
+    return process->Settings;
 }
 
 void SetFormatSettings(const TFormatSettings& settings)
 {
-    TProcessSettings& process = ProcessSettings();
-    const std::lock_guard lock(process.Lock);
-    process.Settings = settings;
+    if (TProcessSettings* process = ProcessSettings()) {
+        const std::lock_guard lock(process->Lock);
+        process->Settings = settings;
+    }
 }
 
 } // namespace korvale
