@@ -25,6 +25,7 @@ constexpr TSettingRow Rows[] = {
     {dsPassPhraseCounter, "KORVALE_PASSPHRASE_COUNTER", u"1"},
     {dsCountry, "KORVALE_COUNTRY", u"1"},
     {dsOdbcDriver, "KORVALE_ODBC_DRIVER", u""},
+    {dsHelpSite, "KORVALE_HELP_SITE", u"https://help.solvarin.example/"},
 };
 
 const TSettingRow& RowOf(TDeploymentSetting setting)

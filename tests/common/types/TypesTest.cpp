@@ -1,3 +1,4 @@
+#include "common/types/Types.h"
 #include "common/types/AuthTypes.h"
 #include "common/types/SignXMLReferences.h"
 #include "main/Printers.h"
@@ -25,6 +26,15 @@ TEST(AuthTypes, APermissionKnowsItsEntityAndItsName)
         EXPECT_EQ(AuthEntityPermissionToAuthEntity(permission), entity) << number;
         EXPECT_EQ(AuthEntityPermissionName(permission), name.toString());
     }
+}
+
+TEST(Types, DelimitedTextReplacesTheArray)
+{
+    TnvArrayOfString array{u"old"_s};
+    DelimitedTextToArray(u"c b;\"a; x\";B"_s, u';', TDuplicates::dupIgnore, array, false);
+    EXPECT_THAT(array, testing::ElementsAre(u"c"_s, u"b"_s, u"a; x"_s, u"B"_s));
+    DelimitedTextToArray(u"c;b;B"_s, u';', TDuplicates::dupIgnore, array, true);
+    EXPECT_THAT(array, testing::ElementsAre(u"b"_s, u"c"_s));
 }
 
 TEST(SignXMLReferences, EnvelopeAndPrefixCountOnlyWhenSet)
