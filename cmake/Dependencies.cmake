@@ -17,6 +17,8 @@ pkg_check_modules(Odbc REQUIRED IMPORTED_TARGET odbc)
 
 if(KORVALE_TESTS)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # Its definitions name each target's folder, which would keep the tests from sharing a precompiled header.
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()

@@ -37,6 +37,7 @@ private:
 KORVALE_DECLARE_EXCEPTION(EAbort, Exception); // Ends an operation without a word to the user.
 KORVALE_DECLARE_EXCEPTION(EArgumentException, Exception);
 KORVALE_DECLARE_EXCEPTION(EInvalidOperation, Exception);
+KORVALE_DECLARE_EXCEPTION(EInvalidCast, Exception);
 KORVALE_DECLARE_EXCEPTION(EConvertError, Exception);
 KORVALE_DECLARE_EXCEPTION(EVariantError, Exception);
 KORVALE_DECLARE_EXCEPTION(EListError, Exception);

@@ -1,0 +1,16 @@
+#include "gallery/Pages.h"
+
+namespace korvale::gallery {
+
+// Each is defined by its own file in pages/.
+void BuildWindowsPage(TGalleryPage& page);
+
+std::span<const TPageEntry> Pages()
+{
+    static constexpr TPageEntry pages[] = {
+        {u"windows", u"Okna in napisi", BuildWindowsPage},
+    };
+    return pages;
+}
+
+} // namespace korvale::gallery
