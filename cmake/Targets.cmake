@@ -33,6 +33,12 @@ function(korvale_add_precompiled kind)
     target_link_libraries(korvale_precompiled_${kind} PRIVATE ${arg_LIBRARIES})
     list(TRANSFORM arg_HEADERS REPLACE "(.+)" "<\\1>")
     target_precompile_headers(korvale_precompiled_${kind} PRIVATE ${arg_HEADERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        # Clang's precompiled header names the checkout that made it, so it stays out of ccache, which is given the
+        # list of headers to stand for it. Their contents reach ccache through each source's dependencies.
+        set_target_properties(korvale_precompiled_${kind} PROPERTIES CXX_COMPILER_LAUNCHER "")
+        file(CONFIGURE OUTPUT CMakeFiles/korvale_precompiled_${kind}.dir/cmake_pch.hxx.pch.sum CONTENT "${arg_HEADERS}")
+    endif()
 endfunction()
 
 set(coreHeaders algorithm chrono functional map memory mutex optional vector
