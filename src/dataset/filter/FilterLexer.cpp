@@ -2,6 +2,7 @@
 
 #include "dataset/DatabaseError.h"
 #include "platform/Format.h"
+#include "platform/Scanner.h"
 #include "platform/Text.h"
 
 namespace korvale {
@@ -10,73 +11,61 @@ using enum TFilterToken::TKind;
 
 namespace {
 
-QString Take(QStringView& rest, qsizetype length)
+/// The text up to the closing character, which stands for itself when doubled.
+QString TakeEnclosed(TScanner& scanner, QChar closing)
 {
-    const QString taken = rest.first(length).toString();
-    rest = rest.sliced(length);
-    return taken;
+    const QStringView start = scanner.Rest();
+    scanner.Take(1);
+    QString text;
+    while (true) {
+        text += scanner.TakeWhile([closing](QChar c) { return c != closing; });
+        if (!scanner.Skip(closing))
+            throw EDatabaseError(Format(u"The filter lacks a closing %s after %s", QString(closing), start));
+        if (!scanner.Skip(closing))
+            return text;
+        text += closing;
+    }
 }
 
-/// The text up to the closing character, which stands for itself when doubled.
-QString TakeEnclosed(QStringView& rest, QChar closing)
+bool SkipSignedDigits(TScanner& scanner)
 {
-    QString text;
-    for (qsizetype index = 1; index < rest.size(); ++index) {
-        if (rest[index] == closing && (++index == rest.size() || rest[index] != closing)) {
-            rest = rest.sliced(index);
-            return text;
-        }
-        text += rest[index];
-    }
-    throw EDatabaseError(Format(u"The filter lacks a closing %s after %s", QString(closing), rest));
+    if (!scanner.Skip(u'-'))
+        scanner.Skip(u'+');
+    return !scanner.TakeDigits().isEmpty();
 }
 
 qsizetype NumberLength(QStringView text, QChar decimalSeparator)
 {
-    qsizetype end = 0;
-    const auto skipOneOf = [&](QStringView characters) {
-        return end < text.size() && characters.contains(text[end]) && ++end > 0;
-    };
-    const auto skipDigits = [&] {
-        const qsizetype start = end;
-        while (skipOneOf(u"0123456789")) { }
-        return end > start;
-    };
-
-    skipOneOf(u"+-");
-    bool hasDigits = skipDigits();
-    if (skipOneOf(u".") || skipOneOf({&decimalSeparator, 1}))
-        hasDigits = skipDigits() || hasDigits;
-    if (!hasDigits)
-        return 0;
-    const qsizetype mantissaEnd = end;
-    if (!skipOneOf(u"eE"))
-        return end;
-    skipOneOf(u"+-");
-    return skipDigits() ? end : mantissaEnd;
+    TScanner number(text);
+    bool hasDigits = SkipSignedDigits(number);
+    if (number.Skip(u'.') || number.Skip(decimalSeparator))
+        hasDigits = !number.TakeDigits().isEmpty() || hasDigits;
+    if (TScanner exponent = number; exponent.Skip(u"e") && SkipSignedDigits(exponent))
+        number = exponent;
+    return hasDigits ? text.size() - number.Rest().size() : 0;
 }
 
-qsizetype WordLength(QStringView text)
+bool IsPartOfWord(QChar character)
 {
-    const auto isPartOfWord = [](QChar c) { return c.isLetterOrNumber() || QStringView(u"_$#@").contains(c); };
-    return std::ranges::find_if_not(text, isPartOfWord) - text.begin();
+    return character.isLetterOrNumber() || QStringView(u"_$#@").contains(character);
 }
 
-TFilterToken TakeToken(QStringView& rest, QChar decimalSeparator)
+TFilterToken TakeToken(TScanner& scanner, QChar decimalSeparator)
 {
-    if (rest.front() == u'\'' || rest.front() == u'"')
-        return {Text, TakeEnclosed(rest, rest.front())};
-    if (rest.front() == u'[')
-        return {Name, TakeEnclosed(rest, u']')};
-    if (const qsizetype length = NumberLength(rest, decimalSeparator))
-        return {Number, Take(rest, length)};
-    if (const qsizetype length = WordLength(rest))
-        return {Word, Take(rest, length)};
+    const QChar first = scanner.Peek();
+    if (first == u'\'' || first == u'"')
+        return {Text, TakeEnclosed(scanner, first)};
+    if (first == u'[')
+        return {Name, TakeEnclosed(scanner, u']')};
+    if (const qsizetype length = NumberLength(scanner.Rest(), decimalSeparator))
+        return {Number, scanner.Take(length).toString()};
+    if (IsPartOfWord(first))
+        return {Word, scanner.TakeWhile(IsPartOfWord).toString()};
     for (const QStringView symbol : {u"<>", u"<=", u">=", u"!="}) {
-        if (rest.startsWith(symbol))
-            return {Symbol, Take(rest, 2)};
+        if (scanner.Skip(symbol))
+            return {Symbol, symbol.toString()};
     }
-    return {Symbol, Take(rest, 1)};
+    return {Symbol, scanner.Take(1).toString()};
 }
 
 } // namespace
@@ -85,8 +74,8 @@ std::vector<TFilterToken> TokenizeFilter(QStringView filter)
 {
     const QChar decimalSeparator = FormatSettings().DecimalSeparator;
     std::vector<TFilterToken> tokens;
-    for (QStringView rest = TrimmedView(filter); !rest.isEmpty(); rest = TrimmedView(rest))
-        tokens.push_back(TakeToken(rest, decimalSeparator));
+    for (TScanner scanner(TrimmedView(filter)); !scanner.AtEnd(); scanner = TScanner(TrimmedView(scanner.Rest())))
+        tokens.push_back(TakeToken(scanner, decimalSeparator));
     tokens.push_back({End, {}});
     return tokens;
 }
