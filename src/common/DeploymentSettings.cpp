@@ -24,6 +24,12 @@ constexpr TSettingRow Rows[] = {
     {dsPassPhraseKey, "KORVALE_PASSPHRASE_KEY", u"Korvale default pass-phrase key"},
     {dsPassPhraseCounter, "KORVALE_PASSPHRASE_COUNTER", u"1"},
     {dsCountry, "KORVALE_COUNTRY", u"1"},
+    {dsFiscalTestEndpoint, "KORVALE_FISCAL_TEST_ENDPOINT", u"https://blagajne-test.fu.gov.si:9002/v1/cash_registers"},
+    {dsFiscalNamespaceSI, "KORVALE_FISCAL_NAMESPACE_SI", u"http://www.fu.gov.si/"},
+    {dsFiscalNamespaceHR, "KORVALE_FISCAL_NAMESPACE_HR", u"http://www.apis-it.hr/fin/2012/types/f73"},
+    {dsFirstPingHost, "KORVALE_PING_HOST_1", u"8.8.8.8"},
+    {dsSecondPingHost, "KORVALE_PING_HOST_2", u"1.1.1.1"},
+    {dsTrustedRoots, "KORVALE_TRUSTED_ROOTS", u""},
     {dsOdbcDriver, "KORVALE_ODBC_DRIVER", u""},
     {dsHelpSite, "KORVALE_HELP_SITE", u"https://help.solvarin.example/"},
 };
@@ -70,6 +76,11 @@ qint64 DeploymentSettingInt(TDeploymentSetting setting)
     if (!valid)
         throw EConvertError(u"The setting %1 is not a decimal integer"_s.arg(DeploymentSettingName(setting)));
     return value;
+}
+
+bool IsCountry(int country)
+{
+    return DeploymentSettingInt(dsCountry) == country;
 }
 
 } // namespace korvale

@@ -13,6 +13,12 @@ enum class TDeploymentSetting {
     dsPassPhraseKey,
     dsPassPhraseCounter,
     dsCountry,
+    dsFiscalTestEndpoint,
+    dsFiscalNamespaceSI,
+    dsFiscalNamespaceHR,
+    dsFirstPingHost,
+    dsSecondPingHost,
+    dsTrustedRoots,
     dsOdbcDriver,
     dsHelpSite,
 };
@@ -27,5 +33,8 @@ QString DeploymentSetting(TDeploymentSetting setting, const QString& folder);
 
 // A signed decimal. Anything else raises EConvertError, which names the setting but does not show its value.
 qint64 DeploymentSettingInt(TDeploymentSetting setting);
+
+// Whether the served country is that one: 1 is Slovenia, 2 Croatia.
+bool IsCountry(int country);
 
 } // namespace korvale

@@ -17,8 +17,7 @@ public:
 
     // Data in an unknown format stays without a certificate; a wrong pass phrase raises ECryptoError.
     virtual std::shared_ptr<ICertificateData> ReturnCertificateData(
-        const QString& fileName, const QString& password) const
-        = 0;
+        const QString& fileName, const QString& password) const = 0;
     virtual std::shared_ptr<ICertificateData> ReturnCertificateData(const TnvSignCertificate& certificate) const = 0;
 };
 

@@ -14,8 +14,7 @@ constexpr char Key[] = "Sixteen byte key";
 TEST(PassManager, EncryptsAndDecryptsInBothModes)
 {
     const std::pair<qint64, QByteArray> cases[] = {
-        {0, "c65686f4384293008395fd6ee9bb688e"},
-        {0x0102030405060708, "b3c661a4cc6689e455f6523710f59a16"},
+        {0, "c65686f4384293008395fd6ee9bb688e"}, {0x0102030405060708, "b3c661a4cc6689e455f6523710f59a16"},
         {-1, "d7850d412cc54061c0b4ed0eb3e4f78e"}, // The counter wraps to zero.
     };
     for (const auto& [counter, expected] : cases) {
@@ -56,8 +55,8 @@ TEST(PassManager, KeepsAnInvalidPadding)
 
 TEST(PassManager, EstimatesStrength)
 {
-    const std::pair<QString, int> alphabets[]
-        = {{u"abc"_s, 26}, {u"ABC"_s, 52}, {u"abcABC"_s, 52}, {u"abc1"_s, 36}, {u"a b"_s, 50}, {u"č"_s, 24}};
+    const std::pair<QString, int> alphabets[] = {
+        {u"abc"_s, 26}, {u"ABC"_s, 52}, {u"abcABC"_s, 52}, {u"abc1"_s, 36}, {u"a b"_s, 50}, {u"č"_s, 24}};
     for (const auto& [password, size] : alphabets)
         EXPECT_DOUBLE_EQ(TPassManager::Entropy(password), password.size() * std::log2(size));
     EXPECT_EQ(TPassManager::Entropy({}), 0);

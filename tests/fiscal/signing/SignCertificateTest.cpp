@@ -94,7 +94,8 @@ TEST(SignCertificate, EncryptsPassPhrasesWithTheDeploymentsKeyAndCounter)
 {
     const TScopedEnvironment key("KORVALE_PASSPHRASE_KEY", "Sixteen byte key");
     const TScopedEnvironment counter("KORVALE_PASSPHRASE_COUNTER", "-1");
-    const QString stored = u"HH000058007A00E00028004600F100770057"_s; // E8 9A 9E and the padding, under b0e07e2d43f47252
+    const QString stored =
+        u"HH000058007A00E00028004600F100770057"_s; // E8 9A 9E and the padding, under b0e07e2d43f47252
     EXPECT_EQ(TnvSignCertificate::Encrypt(u"čšž"_s), stored);
     EXPECT_EQ(TnvSignCertificate::Decrypt(stored), u"čšž"_s);
 }
