@@ -42,6 +42,11 @@ void UseOffscreenDisplay(QTemporaryFile& description)
         throw EFCreateError(description.errorString());
     description.write(R"({"screens": [{"name": "gallery", "width": 2880, "height": 1800, "logicalDpi": 96}]})");
     description.flush();
+    // It also remarks on each service of a window manager that it lacks.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(u"This plugin does not support") && !message.contains(u"XDG_RUNTIME_DIR"))
+            std::cerr << message.toStdString() << '\n';
+    });
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(description.fileName()));
 }
 

@@ -3,11 +3,13 @@
 namespace korvale::gallery {
 
 // Each is defined by its own file in pages/.
+void BuildEditorsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
 
 std::span<const TPageEntry> Pages()
 {
     static constexpr TPageEntry pages[] = {
+        {u"editors", u"Urejevalniki", BuildEditorsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
     };
     return pages;

@@ -1,4 +1,4 @@
-// Labels, the dialog form, and Qt's own dialogs in Slovenian.
+// Labels and the dialog form.
 
 #include "controls/labels/EditLabelHelper.h"
 #include "controls/labels/Label.h"
@@ -7,7 +7,6 @@
 #include "platform/Literals.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QSpinBox>
 
 namespace korvale::gallery {
@@ -63,12 +62,6 @@ void ShowDialogForm(QWidget* owner)
     form.ShowModal();
 }
 
-void ShowFileDialog(QWidget* owner)
-{
-    QFileDialog::getSaveFileName(
-        owner, {}, QDir::root().filePath(u"računi.txt"_s), {}, nullptr, QFileDialog::DontUseNativeDialog);
-}
-
 } // namespace
 
 void BuildWindowsPage(TGalleryPage& page)
@@ -77,7 +70,6 @@ void BuildWindowsPage(TGalleryPage& page)
     AddLabelPositions(page.AddSection(u"Položaj napisa"_s));
     page.AddSection(u"Okna"_s).hide();
     page.AddDialog(u"Pogovorno okno"_s, {u"dialog"_s, [&page] { ShowDialogForm(&page); }});
-    page.AddDialog(u"Shrani kot"_s, {u"save"_s, [&page] { ShowFileDialog(&page); }});
 }
 
 } // namespace korvale::gallery

@@ -70,9 +70,10 @@ std::optional<TSkinData> ParseSkin(const QByteArray& text)
 
 QByteArray DefaultUserSkinData()
 {
-    return
-#include <DefaultSkin.inc>
-        ;
+    static constexpr unsigned char bytes[] = {
+#include <embedded/skins/default.skin.inc>
+    };
+    return QByteArrayView(bytes, sizeof bytes).toByteArray();
 }
 
 } // namespace korvale

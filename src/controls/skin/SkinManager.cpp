@@ -1,5 +1,6 @@
 #include "controls/skin/SkinManager.h"
 
+#include "common/hooks/RedirectedFunctions.h"
 #include "controls/base/Application.h"
 #include "controls/base/Form.h"
 #include "controls/skin/SkinManagerBase.h"
@@ -163,7 +164,7 @@ void EnableSkins(bool enabled)
 
 bool SkinsEnabledInIni()
 {
-    return false;
+    return GetRedirectedFunctions().RIniReadString(u"ProgramU"_s, u"cxSkinsEnabled"_s, u"0"_s) == u"1";
 }
 
 } // namespace korvale

@@ -1,6 +1,7 @@
 #include "controls/skin/SkinPainter.h"
 
 #include "controls/base/Color.h"
+#include "controls/base/Painting.h"
 
 #include <QPainter>
 
@@ -74,16 +75,7 @@ QColor TSkinPainter::FaceColor(TnvButtonState state, const QColor& normal) const
 
 void TSkinPainter::DrawBox(QPainter& painter, const QRect& bounds, const QColor& fill, const QColor& border) const
 {
-    // A whole number of device pixels keeps the line sharp at 150 %.
-    const qreal scale = painter.device()->devicePixelRatioF();
-    const qreal line = std::max(1, int(scale)) / scale;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(border, line));
-    painter.setBrush(fill);
-    const QRectF box = QRectF(bounds).adjusted(line / 2, line / 2, -line / 2, -line / 2);
-    painter.drawRoundedRect(box, FSkin.CornerRadius, FSkin.CornerRadius);
-    painter.restore();
+    DrawHairlineBox(painter, bounds, border, fill, FSkin.CornerRadius);
 }
 
 void TSkinPainter::DrawButton(QPainter& painter, const QRect& bounds, TnvButtonState state, bool accented) const

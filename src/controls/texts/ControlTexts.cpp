@@ -1,5 +1,6 @@
 #include "controls/texts/ControlTexts.h"
 
+#include "common/lib/Str.h"
 #include "controls/texts/QtTranslator.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ void TranslateGridEditorStrings()
     static QPointer<QTranslator> installed;
     if (installed || !QCoreApplication::instance())
         return;
+    TnvStr::HookResourceString(TResourceString::rsMsgDlgConfirm, ControlText(u"Confirm"));
     installed = new TQtTranslator(QCoreApplication::instance());
     QCoreApplication::installTranslator(installed);
 }

@@ -1,0 +1,35 @@
+#include "controls/base/Painting.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace korvale {
+
+qreal HairlineWidth(const QPainter& painter)
+{
+    const qreal scale = painter.device()->devicePixelRatioF();
+    return std::max(1.0, std::floor(scale)) / scale;
+}
+
+QRectF HairlineBox(const QPainter& painter, const QRect& bounds)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF pixels = toDevice.mapRect(QRectF(bounds));
+    const QRectF whole(QPointF(std::ceil(pixels.left()), std::ceil(pixels.top())),
+        QPointF(std::floor(pixels.right()), std::floor(pixels.bottom())));
+    const qreal half = HairlineWidth(painter) / 2;
+    return toDevice.inverted().mapRect(whole).adjusted(half, half, -half, -half);
+}
+
+void DrawHairlineBox(QPainter& painter, const QRect& bounds, const QColor& border, const QColor& fill, int radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(border, HairlineWidth(painter), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(HairlineBox(painter, bounds), radius, radius);
+    painter.restore();
+}
+
+} // namespace korvale
