@@ -89,7 +89,8 @@ std::optional<int> TInterpreter::Call(const TObjectName& name, std::span<TArgume
 std::optional<int> TInterpreter::ExecuteSql(std::span<TArgument> arguments)
 {
     TParser declarations(TextArgument(arguments, 1));
-    TRoutine batch{.Parameters = declarations.Parameters()};
+    TRoutine batch;
+    batch.Parameters = declarations.Parameters();
     declarations.ExpectEnd();
     TParser statement(TextArgument(arguments, 0));
     for (const TParameter& parameter : batch.Parameters)

@@ -86,7 +86,7 @@ TParser::TAction TParser::Begin()
 
 TParser::TAction TParser::If()
 {
-    TIf choice{Condition(), {Statement()}};
+    TIf choice{Condition(), {Statement()}, {}};
     if (Accept("else"))
         choice.Else = {Statement()};
     return choice;

@@ -59,7 +59,7 @@ struct TRoutine {
     TObjectName Object = {};
     std::vector<TParameter> Parameters = {};
     TSqlType Returns = {};
-    TStatements Body = {};
+    TStatements Body;
     TQueryPtr Query = {};
     QStringList ColumnNames = {};
 };
@@ -72,13 +72,13 @@ struct TBlock {
 
 struct TIf {
     TExpressionPtr Condition;
-    TStatements Then = {};
-    TStatements Else = {};
+    TStatements Then;
+    TStatements Else;
 };
 
 struct TWhile {
     TExpressionPtr Condition;
-    TStatements Body = {};
+    TStatements Body;
 };
 
 struct TTry {
