@@ -23,9 +23,9 @@ bool IsHexDigit(QChar c)
     return QStringView(u"0123456789abcdefABCDEF").contains(c);
 }
 
-class TScanner {
+class TSqlScanner {
 public:
-    explicit TScanner(QStringView sql)
+    explicit TSqlScanner(QStringView sql)
         : FSql(sql)
     {
     }
@@ -160,7 +160,7 @@ TSqlTokens TokenizeSql(QStringView sql)
 {
     TSqlTokens tokens;
     int depth = 0;
-    for (TScanner scanner(sql); !scanner.AtEnd();) {
+    for (TSqlScanner scanner(sql); !scanner.AtEnd();) {
         const qsizetype start = scanner.Position();
         const TSqlTokenKind kind = scanner.SkipToken();
         TSqlToken token{kind, sql.sliced(start, scanner.Position() - start), start, depth};
