@@ -37,6 +37,8 @@ endif()
 
 if(KORVALE_SANITIZERS)
     add_compile_options(-fsanitize=${KORVALE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC warns that ThreadSanitizer ignores the fences in Qt's headers.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
     add_link_options(-fsanitize=${KORVALE_SANITIZERS})
 endif()
 

@@ -1,5 +1,6 @@
 #include "common/log/Log.h"
 #include "common/Waiting.h"
+#include "common/lib/Shell.h"
 #include "fixtures/FakeUserInterface.h"
 #include "fixtures/ManualClock.h"
 #include "main/Locations.h"
@@ -9,7 +10,6 @@
 #include "platform/Literals.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -182,7 +182,9 @@ TEST_F(LogThreaded, ShowsTheRegisteredPreviewForm)
     TnvLog::Show();
 }
 
-TEST_F(LogThreaded, WritesWhatIsLeftAtUnload)
+using LogDeathTest = LogThreaded;
+
+TEST_F(LogDeathTest, WritesWhatIsLeftAtUnload)
 {
     const auto logAndExit = [&] {
         AddToLogError(Error, nullptr, u"last"_s);
@@ -195,10 +197,11 @@ TEST_F(LogThreaded, WritesWhatIsLeftAtUnload)
 #ifndef Q_OS_WIN
 TEST_F(LogThreaded, TheSwitchMirrorsRowsToTheDebuggerOutput)
 {
-    QProcess tests;
-    tests.start(fixtures::BuildPath(u"bin/common_tests"_s), {u"--gtest_filter=*.DescribesAnError*"_s, u"/WinDbg"_s});
-    ASSERT_TRUE(tests.waitForFinished(120'000));
-    const std::string output = tests.readAllStandardError().toStdString();
+    const QString command = u"sh -c \"./common_tests '--gtest_filter=*.DescribesAnError*' /WinDbg 2>&1\""_s;
+    TStringList lines;
+    quint32 exitCode = 0;
+    TnvShell::ExecuteAndCapture(command, lines, fixtures::BuildPath(u"bin"_s), exitCode, 2min);
+    const std::string output = lines.Text().toStdString();
     EXPECT_THAT(output, testing::HasSubstr("Parse,EConvertError,no number"));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("aborted")));
 }
