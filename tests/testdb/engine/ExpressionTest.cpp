@@ -92,4 +92,11 @@ TEST_F(EngineExpressions, TextFunctions)
     });
 }
 
+TEST_F(EngineExpressions, LongChainsOfOperatorsWork)
+{
+    const QByteArray sql = "select 1" + " + 1"_ba.repeated(300) + " where 1 = 0" + " or 1 = 1"_ba.repeated(300);
+
+    EXPECT_EQ(Answer(sql.constData()), "301");
+}
+
 } // namespace korvale::testdb

@@ -5,6 +5,8 @@
 #include "database/engine/values/Conversion.h"
 #include "database/engine/values/Decimal.h"
 
+#include <QVarLengthArray>
+
 namespace korvale::testdb {
 namespace {
 
@@ -104,20 +106,40 @@ QString TBinder::List(const std::vector<TBound>& values)
     return texts.join(u", ");
 }
 
-TBound TBinder::Call(const std::vector<TBound>& arguments, const TSqlType& type, TCompute compute, TCallMode mode)
+TBound TBinder::Call(std::vector<TBound> arguments, const TSqlType& type, TCompute compute, TCallMode mode)
 {
-    TCallback callback{{}, std::move(compute)};
-    for (const TBound& argument : arguments)
-        callback.ArgumentTypes.push_back(argument.Type);
     if (mode == TCallMode::NullOnNull) {
-        callback.Compute = [inner = std::move(callback.Compute)](TValues values) {
+        compute = [inner = std::move(compute)](TValues values) {
             return std::any_of(values.begin(), values.end(), IsNull) ? TValue() : inner(values);
         };
     }
-    QString sql = mode == TCallMode::Volatile ? u"tsql_volatile("_s : u"tsql("_s;
-    sql += QString::number(FProgram.Callbacks.size()) + (arguments.empty() ? QString() : u", "_s + List(arguments));
-    FProgram.Callbacks.push_back(std::move(callback));
-    return {sql + u')', type};
+    AbsorbFirstArgument(arguments, compute);
+    const std::size_t number = FProgram.Callbacks.size();
+    FProgram.Callbacks.push_back({{}, std::move(compute)});
+    for (const TBound& argument : arguments)
+        FProgram.Callbacks.back().ArgumentTypes.push_back(argument.Type);
+    const QString list = QString::number(number) + (arguments.empty() ? QString() : u", "_s + List(arguments));
+    if (mode == TCallMode::Volatile)
+        return {u"tsql_volatile(%1)"_s.arg(list), type};
+    const QString sql = u"tsql(%1)"_s.arg(list);
+    FCallSites.insert(sql, {std::move(arguments), number});
+    return {sql, type};
+}
+
+// Makes one call of f(g(a, b), c), because SQLite's parser has no room for twenty nested ones, as in a + b + c...
+void TBinder::AbsorbFirstArgument(std::vector<TBound>& arguments, TCompute& compute) const
+{
+    constexpr std::size_t MaxArguments = 120;
+    const auto site = arguments.empty() ? FCallSites.end() : FCallSites.find(arguments[0].Sql);
+    if (site == FCallSites.end() || site->Arguments.size() + arguments.size() > MaxArguments)
+        return;
+    arguments.erase(arguments.begin());
+    arguments.insert(arguments.begin(), site->Arguments.begin(), site->Arguments.end());
+    compute = [this, inner = site->Callback, count = site->Arguments.size(), outer = std::move(compute)](TValues v) {
+        QVarLengthArray<TValue, 4> values{FProgram.Callbacks[inner].Compute(v.first(count))};
+        values.append(v.data() + count, qsizetype(v.size() - count));
+        return outer({values.data(), std::size_t(values.size())});
+    };
 }
 
 TBound TBinder::Coerce(const TBound& value, const TSqlType& type)

@@ -93,6 +93,11 @@ private:
         QString UsedAs = {}; // the alias under which the current select reads it
     };
 
+    struct TCallSite {
+        std::vector<TBound> Arguments;
+        std::size_t Callback = 0;
+    };
+
     // The names in sight. A view or function starts from none.
     struct TNames {
         std::vector<TScope> Scopes = {};
@@ -103,8 +108,9 @@ private:
     };
 
     TBound Constant(const TValue& value, const TSqlType& type);
-    TBound Call(const std::vector<TBound>& arguments, const TSqlType& type, TCompute compute,
-        TCallMode mode = TCallMode::NullOnNull);
+    TBound Call(
+        std::vector<TBound> arguments, const TSqlType& type, TCompute compute, TCallMode mode = TCallMode::NullOnNull);
+    void AbsorbFirstArgument(std::vector<TBound>& arguments, TCompute& compute) const;
     TBound CoerceFamily(const TBound& value, const TSqlType& type);
     TBound CoerceToText(const TBound& value);
     static TSqlType TypeOfAll(const std::vector<TBound>& values);
@@ -165,6 +171,7 @@ private:
     IEnvironment& FEnvironment;
     TProgram FProgram;
     TNames FNames;
+    QHash<QString, TCallSite> FCallSites; // by their SQL
     QSet<QString> FTablesRead;
     QSet<QString> FAssignedVariables;
     int FAliasCount = 0;
