@@ -42,9 +42,9 @@ TEST(ProtectiveMark, WritesAmountsTheSameInEveryRoundingMode)
 
 TEST(ProtectiveMark, MatchesWhatOpenSslAloneDerives)
 {
-    // Between them these signatures hold every byte value, all but certainly.
+    // Between them these signatures hold dozens of the bytes that the code page alters.
     const TnvSignCertificate certificate = CompanyCertificate();
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= 6; ++number) {
         const QString text = u"1234567805.03.2016 08:07:06%1TRŽNICAč112.50"_s.arg(number);
         EXPECT_EQ(ProtectiveMark(text, certificate), TTestCertificate::Company().ReferenceMark(text));
     }

@@ -1,0 +1,108 @@
+#include "common/net/HTTPSClientHelper.h"
+#include "common/net/Ping.h"
+
+#include "platform/Literals.h"
+#include "taxservice/HttpsServer.h"
+#include "taxservice/TrustedAuthority.h"
+
+#include <gmock/gmock.h>
+
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace korvale {
+
+using namespace fixtures;
+
+namespace {
+
+THttpsServerOptions ServedBy(const TTestCertificate& certificate)
+{
+    return {certificate.CertificateFile(), certificate.KeyFile()};
+}
+
+// One byte to a block, so that every character of several bytes is split.
+std::optional<THttpsAnswer> Echo(const THttpsRequest& request)
+{
+    return THttpsAnswer{request.Body, 200, "text/plain", 1};
+}
+
+class HTTPSClientHelperThreaded : public testing::Test {
+protected:
+    TTrustedAuthority FTrust;
+    TnvHTTPSClientHelper FHelper;
+};
+
+TEST_F(HTTPSClientHelperThreaded, HoldsTheLastAnswerWhole)
+{
+    const THttpsServer server(ServedBy(TTestCertificate::Server()), Echo);
+    FHelper.Client().Post(server.Url(), "first");
+    EXPECT_EQ(FHelper.Client().Post(server.Url(), "čšž €").Status, 200);
+    EXPECT_EQ(FHelper.Response(), u"čšž €"_s);
+
+    EXPECT_THROW(FHelper.Client().Post(server.Url().replace(u"https"_s, u"http"_s), "plain"), EHttpsError);
+    EXPECT_EQ(FHelper.Response(), QString());
+    EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
+TEST_F(HTTPSClientHelperThreaded, RefusesAWrongNameOrRootUnlessToldNotToValidate)
+{
+    for (const TTestCertificate& certificate : {TTestCertificate::Authority().IssueServer(u"DNS:other.invalid"_s),
+             TTestCertificate::NewAuthority(u"Stranger"_s).IssueServer(u"IP:127.0.0.1"_s)}) {
+        const THttpsServer server(ServedBy(certificate), Echo);
+        FHelper.SetValidateCertificate(false);
+        EXPECT_EQ(FHelper.Client().Post(server.Url(), "text").Body, "text"_ba);
+        FHelper.SetValidateCertificate(true);
+        EXPECT_THAT([&] { FHelper.Client().Post(server.Url(), "text"); },
+            testing::ThrowsMessage<EHttpsError>(testing::HasSubstr("certificate")));
+    }
+}
+
+TEST_F(HTTPSClientHelperThreaded, ShowsItsCertificateToAServerThatDemandsOne)
+{
+    THttpsServerOptions options = ServedBy(TTestCertificate::Server());
+    options.ClientAuthorityFile = TTestCertificate::Authority().CertificateFile();
+    const THttpsServer server(
+        options, [](const THttpsRequest& request) { return THttpsAnswer{request.ClientCertificatePem}; });
+    EXPECT_THROW(FHelper.Client().Post(server.Url(), {}), EHttpsError);
+
+    const TTestCertificate& company = TTestCertificate::Company();
+    FHelper.AddClientCertificate({company.CertificatePem(), company.KeyPem()});
+    EXPECT_EQ(FHelper.Client().Post(server.Url(), {}).Body, company.CertificatePem());
+}
+
+TEST_F(HTTPSClientHelperThreaded, CancelsOnlyTheRequestThatIsRunning)
+{
+    const THttpsServer server(ServedBy(TTestCertificate::Server()), [&](const THttpsRequest& request) {
+        if (request.Body != "hang")
+            return Echo(request);
+        FHelper.Client().CancelRequest();
+        return std::optional<THttpsAnswer>();
+    });
+    EXPECT_THROW(FHelper.Client().Post(server.Url(), "hang"), EHttpsError);
+    FHelper.Client().CancelRequest();
+    EXPECT_EQ(FHelper.Client().Post(server.Url(), "next").Body, "next"_ba);
+}
+
+bool MayUseIcmp()
+{
+    return std::ranges::any_of(std::array{SOCK_DGRAM, SOCK_RAW}, [](int kind) {
+        const int descriptor = socket(AF_INET, kind, IPPROTO_ICMP);
+        return descriptor >= 0 && close(descriptor) == 0;
+    });
+}
+
+TEST(PingHost, TellsWhetherTheHostAnswered)
+{
+    EXPECT_FALSE(PingHost({}, 200));
+    EXPECT_FALSE(PingHost(u"not a host name"_s, 200));
+    if (!MayUseIcmp())
+        GTEST_SKIP() << "This user may not open an ICMP socket.";
+    EXPECT_TRUE(PingHost(u"127.0.0.1"_s, 60'000));
+}
+
+} // namespace
+
+} // namespace korvale
