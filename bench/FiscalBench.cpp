@@ -82,7 +82,8 @@ void BareXmlSec(benchmark::State& state)
 {
     TnvXMLBase invoice(InvoiceText());
     const QRegularExpression computedValues(u"(<(?:Digest|Signature)Value>)[^<]+"_s);
-    const QByteArray blank = NewXMLSigner()->Sign(invoice, InvoiceSignData()).replace(computedValues, u"\\1"_s).toUtf8();
+    const QByteArray blank =
+        NewXMLSigner()->Sign(invoice, InvoiceSignData()).replace(computedValues, u"\\1"_s).toUtf8();
     const THandle<xmlSecKey, xmlSecKeyDestroy> key(xmlSecOpenSSLAppKeyLoad(
         qUtf8Printable(TTestCertificate::Company().KeyFile()), xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr));
     const xmlChar* identifiers[] = {BAD_CAST "Id", nullptr};

@@ -109,7 +109,8 @@ void TSignatureWriter::Write()
     // wherever the chain lists it.
     const QStringList listed = TransformAlgorithms();
     QStringList executed = listed;
-    std::ranges::stable_partition(executed, [](const QString& algorithm) { return algorithm == EnvelopedTransform; });
+    std::stable_partition(
+        executed.begin(), executed.end(), [](const QString& algorithm) { return algorithm == EnvelopedTransform; });
     SetTransforms(reference, executed);
     ComputeSignature(signature, *FCertificate, [&] { SetTransforms(reference, listed); });
 }

@@ -27,8 +27,9 @@ void CheckName(const QString& name)
 void CheckText(const QString& text)
 {
     for (const QChar character : text) {
-        if (!character.isSurrogate() && !xmlIsCharQ(character.unicode()))
-            throw EXmlError(u"XML cannot hold the character with the code %1."_s.arg(int{character.unicode()}));
+        const int code = character.unicode();
+        if (!character.isSurrogate() && !xmlIsCharQ(code))
+            throw EXmlError(u"XML cannot hold the character with the code %1."_s.arg(code));
     }
 }
 

@@ -51,7 +51,8 @@ TEST(AnswerReader, DecodesAnswersByTheirRealEncoding)
 TEST(AnswerReader, TakesNothingButASuccessForOne)
 {
     const QString both = u"<fu:InvoiceResponse>%1</fu:InvoiceResponse><tns:RacunOdgovor>%2</tns:RacunOdgovor>"_s;
-    const QByteArray success = Envelope(both.arg(u"<fu:UniqueInvoiceID>1</fu:UniqueInvoiceID>", u"<tns:Jir>1</tns:Jir>"));
+    const QByteArray success =
+        Envelope(both.arg(u"<fu:UniqueInvoiceID>1</fu:UniqueInvoiceID>", u"<tns:Jir>1</tns:Jir>"));
     const std::pair<THttpResponse, QString> cases[] = {
         {{500, {}, Envelope(u"<soap:Fault><faultcode>c</faultcode><faultstring>Why</faultstring></soap:Fault>"_s)},
             u"c: Why"_s},

@@ -63,7 +63,8 @@ void ExpectVerifiesUntilChanged(QByteArray document, const char* original = " 10
 // The signature with its computed values left out.
 std::string Shape(QString text)
 {
-    static const QRegularExpression values(u"((?:DigestValue|SignatureValue|X509Certificate|SigningTime)>)[\\w+/][^<]+"_s);
+    static const QRegularExpression values(
+        u"((?:DigestValue|SignatureValue|X509Certificate|SigningTime)>)[\\w+/][^<]+"_s);
     return text.replace(values, u"\\1"_s).toStdString();
 }
 
@@ -124,8 +125,8 @@ TEST(XMLSigner, MakesXAdESSignaturesInsideAndBesideWhatTheySign)
     EXPECT_EQ(document.FindNode(properties).NamespaceURI(), u"http://uri.etsi.org/01903/v1.1.1#"_s);
     EXPECT_EQ(document.ValueRead(properties + u";Target"_s), u'#' + document.ValueRead(u"Signature;Id"_s).toString());
     const TTestCertificate& company = TTestCertificate::Company();
-    const QByteArray digest
-        = company.OpenSsl(u"dgst -sha1 -binary"_s, company.OpenSsl(u"x509 -in certificate.pem -outform DER"_s));
+    const QByteArray digest =
+        company.OpenSsl(u"dgst -sha1 -binary"_s, company.OpenSsl(u"x509 -in certificate.pem -outform DER"_s));
     EXPECT_EQ(document.ValueRead(properties
                   + u".SignedProperties.SignedSignatureProperties.SigningCertificate.Cert.CertDigest.DigestValue"_s),
         QString::fromLatin1(digest.toBase64()));

@@ -114,8 +114,8 @@ TEST_F(XmlFiles, LoadsExternalEntitiesOnlyToValidateAgainstADtd)
 {
     WriteWholeFile(FFolder.filePath(u"secret.txt"_s), "secret");
     WriteWholeFile(FFolder.filePath(u"a.dtd"_s), "<!ELEMENT A (#PCDATA)>");
-    const auto document
-        = TnvXMLBase::Open(File("a.xml", R"(<!DOCTYPE A SYSTEM "a.dtd" [<!ENTITY e SYSTEM "secret.txt">]><A>&e;</A>)"));
+    const auto document =
+        TnvXMLBase::Open(File("a.xml", R"(<!DOCTYPE A SYSTEM "a.dtd" [<!ENTITY e SYSTEM "secret.txt">]><A>&e;</A>)"));
     EXPECT_EQ(document->ValueRead(u"A"_s), u""_s);
 
     document->SetValidateKind(TnvXMLValidation::vldDoc);
