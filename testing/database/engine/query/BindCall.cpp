@@ -132,8 +132,11 @@ TBound TBinder::BindAggregate(const TExpression& call)
         + (call.Window ? BindWindow(*call.Window) : QString());
     if (counts)
         return {u"count"_s + arguments, name == u"count" ? IntType : BigIntType};
-    if (name == u"sum" || name == u"avg")
+    if (name == u"sum" || name == u"avg") {
+        if (call.Window && FamilyOf(value.Type) == TFamily::Decimal)
+            errors::Unsupported.Raise(u"A sum of decimals with OVER"_s);
         return BindSum(value, arguments, name == u"avg");
+    }
     if (value.Type.Kind == TTypeKind::Bit)
         errors::OperandType.Raise(u"bit"_s, name);
     return {name + arguments, value.Type};

@@ -87,7 +87,7 @@ std::int64_t ToInteger(const TValue& value, const TSqlType& from, const TSqlType
     const TDecimal exact = text ? TDecimal{ParseInteger(*text, from, to)} : ToExact(value, from, to);
     if (to.Kind == Bit)
         return exact.Unscaled != 0;
-    const bool rounds = IsMoney(from) || FamilyOf(from) == TFamily::Timestamp;
+    const bool rounds = exact.Scale == 0 || IsMoney(from) || FamilyOf(from) == TFamily::Timestamp;
     const Int128 whole = rounds ? Rescale(exact, 0).Unscaled : WholePart(exact);
     RequireFit(FitsBytes(whole, InfoOf(to).Bytes), to);
     return std::int64_t(whole);
@@ -136,10 +136,12 @@ QString NumberAsText(const TValue& value, const TSqlType& from, const TSqlType& 
     QString text;
     if (const auto* number = std::get_if<double>(&value))
         text = QString::number(*number, 'g', 6);
+    else if (const auto* integer = std::get_if<std::int64_t>(&value))
+        text = QString::number(*integer);
     else if (IsMoney(from) && style != 2)
         text = DecimalText(Rescale(std::get<TDecimal>(value), 2));
     else
-        text = DecimalText(ToExact(value, from, from));
+        text = DecimalText(std::get<TDecimal>(value));
     if (IsUnbounded(to) || text.size() <= to.Length)
         return text;
     RequireFit(FamilyOf(from) == TFamily::Integer && from.Kind != BigInt && !IsUnicode(to), to);

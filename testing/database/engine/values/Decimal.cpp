@@ -96,7 +96,9 @@ QString DecimalText(const TDecimal& value)
 
 TDecimal Rescale(const TDecimal& value, int scale)
 {
-    if (scale >= value.Scale)
+    if (scale == value.Scale)
+        return value;
+    if (scale > value.Scale)
         return {Product(value.Unscaled, PowerOfTen(scale - value.Scale)), scale};
     const Int128 divisor = PowerOfTen(value.Scale - scale);
     const bool away = Magnitude(value.Unscaled % divisor) >= divisor / 2;
