@@ -221,6 +221,35 @@ TEST_F(EditorTest, ADateIsTypedOrPickedFromTheCalendar)
     EXPECT_TRUE(VarIsNull(edit.EditValue()) && !edit.DroppedDown());
 }
 
+TEST_F(EditorTest, TheCalendarsYearCanBeTypedWithoutLeavingTheEditor)
+{
+    auto& edit = Show<TnvcxLabeledDateEdit>();
+    edit.SetDate(EncodeDate(2024, 3, 14));
+    PressKey(Qt::Key_F4);
+    Click(*edit.Calendar().findChild<QWidget*>(u"qt_calendar_yearbutton"_s));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText(u"1991"_s);
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(edit.GetDate(), EncodeDate(1991, 3, 14));
+    EXPECT_TRUE(!edit.DroppedDown() && edit.hasFocus());
+}
+
+TEST_F(EditorTest, AnOpenListClosesOnAClickBesideItAndGoesWithItsEditor)
+{
+    auto& combo = ShowCities(TDropDownListStyle::lsEditList);
+    PressKey(Qt::Key_F4);
+    PressKey(Qt::Key_Down);
+    Click(combo, combo.ButtonRect(0).center());
+    EXPECT_FALSE(combo.DroppedDown());
+    EXPECT_EQ(combo.ItemIndex(), -1);
+
+    TypeText(u"Ptuj"_s);
+    PressKey(Qt::Key_F4);
+    delete &combo;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(EditorTest, TheCheckBoxTogglesThroughItsValues)
 {
     auto& box = Show<TnvcxCheckBox>();

@@ -1,10 +1,13 @@
 #include "controls/base/Application.h"
 
 #include "controls/base/EventGuard.h"
+#include "controls/skin/PlainStyle.h"
 #include "controls/skin/SkinDefaults.h"
 #include "controls/texts/ControlTexts.h"
 #include "platform/Exception.h"
 #include "platform/Literals.h"
+
+#include <QThread>
 
 namespace korvale {
 
@@ -36,6 +39,8 @@ QApplication* CreateApplication()
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setStyle(new TPlainStyle);
+    setPalette(style()->standardPalette());
     setFont(SkinDefaults().Font(TnvSkinFontGroup::sfgNormal, font()));
     TranslateGridEditorStrings();
 }
@@ -53,7 +58,7 @@ QApplication& EnsureApplication()
     if (!QCoreApplication::instance() && !own && HasDisplay())
         own = CreateApplication();
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!application)
+    if (!application || application->thread() != QThread::currentThread())
         throw EInvalidOperation(u"Okna ni mogoče prikazati."_s);
     TranslateGridEditorStrings();
     return *application;

@@ -17,7 +17,8 @@ public:
 
 /// The host's application object, or else a TApplication made now, on this thread, and kept for good.
 /// Either way Qt's own texts are Slovenian afterwards.
-/// Throws if no window can be shown: there is no display, or the host's application object has no widgets.
+/// Throws if no window can be shown: there is no display, or the application object has no widgets or lives on
+/// another thread.
 QApplication& EnsureApplication();
 
 } // namespace korvale

@@ -32,4 +32,23 @@ void DrawHairlineBox(QPainter& painter, const QRect& bounds, const QColor& borde
     painter.restore();
 }
 
+void DrawHairlines(QPainter& painter, const QRect& bounds, Qt::Edges edges, const QColor& color)
+{
+    const QRectF box = HairlineBox(painter, bounds);
+    const std::pair<Qt::Edge, QLineF> lines[] = {
+        {Qt::LeftEdge, {box.topLeft(), box.bottomLeft()}},
+        {Qt::TopEdge, {box.topLeft(), box.topRight()}},
+        {Qt::RightEdge, {box.topRight(), box.bottomRight()}},
+        {Qt::BottomEdge, {box.bottomLeft(), box.bottomRight()}},
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, HairlineWidth(painter)));
+    for (const auto& [edge, line] : lines) {
+        if (edges.testFlag(edge))
+            painter.drawLine(line);
+    }
+    painter.restore();
+}
+
 } // namespace korvale

@@ -18,4 +18,7 @@ QRectF HairlineBox(const QPainter& painter, const QRect& bounds);
 /// A frame of such lines, with rounded corners if there is a radius, around a fill.
 void DrawHairlineBox(QPainter& painter, const QRect& bounds, const QColor& border, const QColor& fill, int radius = 0);
 
+/// Such lines along some of the edges.
+void DrawHairlines(QPainter& painter, const QRect& bounds, Qt::Edges edges, const QColor& color);
+
 } // namespace korvale

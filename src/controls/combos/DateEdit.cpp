@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace korvale {
@@ -38,6 +39,20 @@ std::optional<QDate> DateAfterKey(QDate date, int key)
         return date.addMonths(1);
     default:
         return std::nullopt;
+    }
+}
+
+// The style's own arrows are coloured pictures, which clash with the band that they stand on.
+void ShowMonthArrowsAsText(QCalendarWidget& calendar)
+{
+    QPalette colors;
+    colors.setColor(QPalette::ButtonText, calendar.palette().color(QPalette::Active, QPalette::HighlightedText));
+    for (const auto& [name, arrow] : {std::pair(u"qt_calendar_prevmonth"_s, u"«"_s), {u"qt_calendar_nextmonth"_s, u"»"_s}}) {
+        if (auto* button = calendar.findChild<QToolButton*>(name)) {
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setText(arrow);
+            button->setPalette(colors);
+        }
     }
 }
 
@@ -119,6 +134,9 @@ QCalendarWidget& TDateEdit::Calendar()
     FCalendar->setLocale(QLocale::Slovenian);
     FCalendar->setFirstDayOfWeek(Qt::Monday);
     FCalendar->setDateEditEnabled(false);
+    // Choosing another month or year moves the selected day as well.
+    connect(FCalendar, &QCalendarWidget::selectionChanged, this,
+        GuardedSlot([this] { FChoice = WithTimeOfDay(FCalendar->selectedDate()); }));
     FCalendar->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : FCalendar->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
@@ -159,6 +177,7 @@ void TDateEdit::DoInitPopup()
     Calendar().setVerticalHeaderFormat(
         Properties().WeekNumbers ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
     ColorCalendar(Calendar());
+    ShowMonthArrowsAsText(Calendar());
     const TDateTime shown = DateIn(EditingValue()).value_or(DateOf(Now()));
     Calendar().setSelectedDate(shown.Date());
     FChoice = QVariant(shown);
@@ -166,9 +185,9 @@ void TDateEdit::DoInitPopup()
 
 void TDateEdit::DoTextEdited()
 {
-    FChoice.reset();
     if (const std::optional<TDateTime> typed = DateIn(EditingValue()); typed && DroppedDown())
         Calendar().setSelectedDate(typed->Date());
+    FChoice.reset();
 }
 
 QVariant TDateEdit::WithTimeOfDay(QDate date) const
@@ -184,16 +203,10 @@ void TDateEdit::Choose(std::optional<QDate> date)
 
 void TDateEdit::TakePopupValue()
 {
-    if (!FChoice) {
+    if (FChoice)
+        PickValidated(*FChoice);
+    else
         ValidateEdit();
-        return;
-    }
-    TEditValidation validation{Properties().DisplayText(*FChoice)};
-    DoOnValidate(validation);
-    if (validation.Error)
-        RaiseValidationError(validation.ErrorText);
-    if (PickValue(*FChoice))
-        SelectAll();
 }
 
 void TDateEdit::KeyDown(QKeyEvent& key)
@@ -203,7 +216,6 @@ void TDateEdit::KeyDown(QKeyEvent& key)
         return;
     if (const std::optional<QDate> date = DateAfterKey(Calendar().selectedDate(), key.key())) {
         Calendar().setSelectedDate(*date);
-        FChoice = WithTimeOfDay(Calendar().selectedDate());
         key.accept();
     }
 }

@@ -195,13 +195,8 @@ void TListEdit::PickItem(int index)
 {
     if (index < 0 || index >= Properties().ItemCount() || ReadOnly() || (index == ItemIndex() && !EditModified()))
         return;
-    TEditValidation validation{Properties().ItemText(index)};
-    DoOnValidate(validation);
-    if (validation.Error)
-        RaiseValidationError(validation.ErrorText);
     FPickedIndex = index;
-    if (PickValue(Properties().ItemValue(index)) && IsTextEditable())
-        SelectAll();
+    PickValidated(Properties().ItemValue(index));
 }
 
 int TListEdit::HighlightedItem()

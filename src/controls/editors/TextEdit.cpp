@@ -67,6 +67,7 @@ TTextEdit::TTextEdit(std::shared_ptr<TTextEditProperties> properties, QWidget* p
     , FInnerEdit(new QLineEdit(this))
 {
     FInnerEdit->setFrame(false);
+    FInnerEdit->setContentsMargins(1, 1, 1, 0);
     FInnerEdit->setValidator(new TTypingValidator(Properties(), FShownText, FInnerEdit));
     connect(FInnerEdit, &QLineEdit::textChanged, this, GuardedSlot<QString>([this](const QString& text) {
         if (text != FShownText)
@@ -188,6 +189,19 @@ bool TTextEdit::ValidateEdit(bool raiseOnError)
     if (raiseOnError)
         RaiseValidationError(validation.ErrorText);
     return false;
+}
+
+void TTextEdit::PickValidated(const QVariant& value)
+{
+    const QString text = Properties().DisplayText(value);
+    TEditValidation validation{text};
+    DoOnValidate(validation);
+    const QString passed = VarToStr(validation.DisplayValue);
+    const std::optional<QVariant> chosen = passed == text ? value : Properties().ParseText(passed);
+    if (validation.Error || !chosen)
+        RaiseValidationError(validation.ErrorText);
+    if (PickValue(*chosen) && IsTextEditable())
+        SelectAll();
 }
 
 bool TTextEdit::InnerEvent(QEvent& event)

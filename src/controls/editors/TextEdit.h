@@ -75,6 +75,9 @@ protected:
     /// Whether the text can be typed at all, as it cannot in a fixed list.
     virtual bool IsTextEditable() const { return !ReadOnly(); }
 
+    /// PickValue for what was chosen in a popup, once OnValidate has seen its text. Raises if that is refused.
+    void PickValidated(const QVariant& value);
+
     /// Shows a text and changes neither the value nor the modified states.
     void ShowText(const QString& text);
 

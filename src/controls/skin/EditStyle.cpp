@@ -26,6 +26,13 @@ struct TSharedControllers {
         Bordered.SetStyle(esFocused, focused);
     }
 
+    // Controls that are still alive when the process ends must not be restyled.
+    ~TSharedControllers()
+    {
+        Bordered.disconnect();
+        Borderless.disconnect();
+    }
+
     TEditStyleController Bordered;
     TEditStyleController Borderless;
 };

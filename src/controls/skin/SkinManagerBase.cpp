@@ -6,7 +6,6 @@
 #include "controls/skin/SkinStyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace korvale {
 
@@ -48,12 +47,15 @@ void TnvSkinManagerBase::SetEnabled(bool enabled)
 void TnvSkinManagerBase::SetApplicationLook(bool skinned)
 {
     if (skinned) {
-        if (!FPlainLook)
-            FPlainLook = TPlainLook{QApplication::style()->name(), QApplication::palette()};
+        if (!FPlainLook) {
+            FPlainLook = TPlainLook{QApplication::style(), QApplication::palette()};
+            // The application frees the style that it replaces, if it owns it.
+            FPlainLook->Style->setParent(this);
+        }
         QApplication::setStyle(new TSkinStyle(UserSkinPainter()));
         QApplication::setPalette(UserSkinPainter().Palette());
     } else if (FPlainLook) {
-        QApplication::setStyle(FPlainLook->StyleName);
+        QApplication::setStyle(FPlainLook->Style);
         QApplication::setPalette(FPlainLook->Palette);
         FPlainLook.reset();
     }
@@ -64,11 +66,8 @@ void TnvSkinManagerBase::SetIgnored(QWidget& control, bool ignored)
     if (std::exchange(Remember(control).IsIgnored, ignored) == ignored)
         return;
     if (ignored) {
-        const TPlainLook look = FPlainLook.value_or(TPlainLook{QApplication::style()->name(), QApplication::palette()});
-        QStyle* native = QStyleFactory::create(look.StyleName);
-        if (native)
-            native->setParent(&control);
-        control.setStyle(native);
+        const TPlainLook look = FPlainLook.value_or(TPlainLook{QApplication::style(), QApplication::palette()});
+        control.setStyle(look.Style);
         // Every role has to count as set, or the skin's palette would show through.
         QPalette palette = look.Palette;
         palette.setResolveMask(~QPalette::ResolveMask());
@@ -76,7 +75,6 @@ void TnvSkinManagerBase::SetIgnored(QWidget& control, bool ignored)
     } else {
         control.setStyle(nullptr);
         control.setPalette({});
-        delete control.findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly);
     }
     Restyle(control);
 }

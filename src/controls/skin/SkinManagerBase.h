@@ -8,8 +8,7 @@
 
 #include <QHash>
 #include <QPalette>
-
-#include <memory>
+#include <QStyle>
 
 namespace korvale {
 
@@ -42,7 +41,7 @@ private:
     };
 
     struct TPlainLook {
-        QString StyleName;
+        QPointer<QStyle> Style;
         QPalette Palette;
     };
 

@@ -98,14 +98,13 @@ void TSkinPainter::DrawPanelContent(QPainter& painter, const QRect& bounds) cons
 void TSkinPainter::DrawGroupBoxCaption(QPainter& painter, const QRect& bounds) const
 {
     painter.fillRect(bounds, FSkin.Header);
-    painter.fillRect(bounds.left(), bounds.bottom(), bounds.width(), 1, FSkin.Border);
+    DrawHairlines(painter, bounds, Qt::BottomEdge, FSkin.Border);
 }
 
 void TSkinPainter::DrawHeader(QPainter& painter, const QRect& bounds, TnvButtonState state) const
 {
     painter.fillRect(bounds, FaceColor(state, FSkin.Header));
-    painter.fillRect(bounds.left(), bounds.bottom(), bounds.width(), 1, FSkin.Border);
-    painter.fillRect(bounds.right(), bounds.top(), 1, bounds.height(), FSkin.Border);
+    DrawHairlines(painter, bounds, Qt::BottomEdge | Qt::RightEdge, FSkin.Border);
 }
 
 void TSkinPainter::DrawTab(QPainter& painter, const QRect& bounds, TnvButtonState state) const

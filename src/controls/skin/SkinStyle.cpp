@@ -1,7 +1,7 @@
 #include "controls/skin/SkinStyle.h"
 
+#include "controls/base/Color.h"
 #include "controls/skin/SkinPainter.h"
-#include "platform/Literals.h"
 
 #include <QStyleOption>
 
@@ -29,14 +29,18 @@ bool IsDefaultButton(const QStyleOption* option)
 } // namespace
 
 TSkinStyle::TSkinStyle(const TSkinPainter& painter)
-    : QProxyStyle(u"Fusion"_s)
-    , FPainter(painter)
+    : FPainter(painter)
 {
 }
 
 QPalette TSkinStyle::standardPalette() const
 {
     return FPainter.Palette();
+}
+
+void TSkinStyle::DrawGroupFrame(QPainter& painter, const QRect& bounds, const QPalette&) const
+{
+    FPainter.DrawEditFrame(painter, bounds, nvbsNormal, MixColors(FPainter.Skin().Content, FPainter.Skin().Window, 50));
 }
 
 void TSkinStyle::drawPrimitive(
@@ -49,11 +53,8 @@ void TSkinStyle::drawPrimitive(
     case PE_FrameLineEdit:
         FPainter.DrawEditFrame(*painter, option->rect, StateOf(*option, State_HasFocus), Qt::transparent);
         break;
-    case PE_FrameGroupBox:
-        FPainter.DrawEditFrame(*painter, option->rect, nvbsNormal, Qt::transparent);
-        break;
     default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        TPlainStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -66,7 +67,7 @@ void TSkinStyle::drawControl(
     else if (element == CE_TabBarTabShape && tab && tab->shape == QTabBar::RoundedNorth)
         FPainter.DrawTab(*painter, option->rect, StateOf(*option, State_Selected));
     else
-        QProxyStyle::drawControl(element, option, painter, widget);
+        TPlainStyle::drawControl(element, option, painter, widget);
 }
 
 } // namespace korvale
