@@ -230,7 +230,6 @@ TEST_F(EditorTest, TheCalendarsYearCanBeTypedWithoutLeavingTheEditor)
     PressKey(Qt::Key_A, Qt::ControlModifier);
     TypeText(u"1991"_s);
     PressKey(Qt::Key_Return);
-    PressKey(Qt::Key_Return);
     EXPECT_EQ(edit.GetDate(), EncodeDate(1991, 3, 14));
     EXPECT_TRUE(!edit.DroppedDown() && edit.hasFocus());
 }

@@ -42,12 +42,19 @@ std::optional<QDate> DateAfterKey(QDate date, int key)
     }
 }
 
+void SelectDayInShownMonth(QCalendarWidget& calendar)
+{
+    const QDate first(calendar.yearShown(), calendar.monthShown(), 1);
+    calendar.setSelectedDate(first.addDays(std::min(calendar.selectedDate().day(), first.daysInMonth()) - 1));
+}
+
 // The style's own arrows are coloured pictures, which clash with the band that they stand on.
 void ShowMonthArrowsAsText(QCalendarWidget& calendar)
 {
     QPalette colors;
     colors.setColor(QPalette::ButtonText, calendar.palette().color(QPalette::Active, QPalette::HighlightedText));
-    for (const auto& [name, arrow] : {std::pair(u"qt_calendar_prevmonth"_s, u"«"_s), {u"qt_calendar_nextmonth"_s, u"»"_s}}) {
+    for (const auto& [name, arrow] :
+        {std::pair(u"qt_calendar_prevmonth"_s, u"«"_s), {u"qt_calendar_nextmonth"_s, u"»"_s}}) {
         if (auto* button = calendar.findChild<QToolButton*>(name)) {
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setText(arrow);
@@ -134,7 +141,7 @@ QCalendarWidget& TDateEdit::Calendar()
     FCalendar->setLocale(QLocale::Slovenian);
     FCalendar->setFirstDayOfWeek(Qt::Monday);
     FCalendar->setDateEditEnabled(false);
-    // Choosing another month or year moves the selected day as well.
+    connect(FCalendar, &QCalendarWidget::currentPageChanged, this, [this] { SelectDayInShownMonth(*FCalendar); });
     connect(FCalendar, &QCalendarWidget::selectionChanged, this,
         GuardedSlot([this] { FChoice = WithTimeOfDay(FCalendar->selectedDate()); }));
     FCalendar->setFocusPolicy(Qt::NoFocus);

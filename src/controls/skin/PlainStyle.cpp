@@ -15,7 +15,8 @@ constexpr int GroupTitleGap = 3;
 
 QColor GridLineColor(const QPalette& palette)
 {
-    return MixColors(palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Base), 45);
+    return MixColors(
+        palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Base), 45);
 }
 
 } // namespace
