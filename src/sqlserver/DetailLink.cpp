@@ -1,5 +1,6 @@
 #include "sqlserver/DetailLink.h"
 
+#include "common/ui/UserInterface.h"
 #include "platform/Literals.h"
 #include "platform/Variant.h"
 #include "sqlserver/CustomMSDataSet.h"
@@ -59,9 +60,21 @@ void TDetailLink::MasterChanged()
     if (!FTimer) {
         FTimer = new QTimer(&FDetail);
         FTimer->setSingleShot(true);
-        QObject::connect(FTimer, &QTimer::timeout, FTimer, [this] { Follow(); });
+        QObject::connect(FTimer, &QTimer::timeout, FTimer, [this] { FollowFromTimer(); });
     }
     FTimer->start(delay);
+}
+
+/// Under the event loop there is no caller to take an error.
+void TDetailLink::FollowFromTimer()
+{
+    try {
+        Follow();
+    } catch (const EAbort&) {
+        return;
+    } catch (const std::exception& error) {
+        UserInterface()->MessageDialog(ExceptionMessage(error), TMsgDlgType::mtError, TMsgDlgBtn::mbOK, mrOk);
+    }
 }
 
 void TDetailLink::Follow()

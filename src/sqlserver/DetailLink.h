@@ -23,6 +23,7 @@ public:
 
 private:
     bool IsInForce() const;
+    void FollowFromTimer();
     void Follow();
 
     TCustomMSDataSet& FDetail;

@@ -140,10 +140,9 @@ void TExecution::Attempt(Step step)
     } catch (const std::exception& error) {
         FError = ClientError(u"HY000"_s, ExceptionMessage(error));
     }
-    if (FStatement && FError->ErrorCode() != 0 && !FError->IsConnectionFailure() && !FError->IsTimeout())
-        FStatement->SkipToEnd();
+    FStatement->SkipToEnd(*FError);
     Release();
-    FConnection->NoteFailure(*FError);
+    FError = FConnection->NoteFailure(*FError);
 }
 
 void TExecution::RaiseIfFailed()

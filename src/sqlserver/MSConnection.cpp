@@ -43,8 +43,7 @@ void TMSConnection::ChangeLogin(T& setting, const T& value)
 {
     if (setting == value)
         return;
-    if (FSession || InTransaction())
-        Disconnect();
+    Disconnect();
     setting = value;
 }
 
@@ -128,8 +127,7 @@ auto TMSConnection::Guard(Operation operation)
     try {
         return operation();
     } catch (const EMSError& error) {
-        NoteFailure(error);
-        Raise(error, this);
+        Raise(NoteFailure(error), this);
     }
 }
 
@@ -187,7 +185,8 @@ void TMSConnection::VerifyTransaction()
         return;
     FTransaction = TTransactionState::Lost;
     try {
-        TExecution execution(*this, *FSession, TCommand::Bind(u"select @@TRANCOUNT"_s, {}));
+        // The statement that failed may have been one that was only being described.
+        TExecution execution(*this, *FSession, TCommand::Bind(u"SET FMTONLY OFF; select @@TRANCOUNT"_s, {}));
         execution.Start();
         if (VarToInt(execution.FetchValues().value(0).value(0)) > 0)
             FTransaction = TTransactionState::Open;
@@ -277,14 +276,19 @@ void TMSConnection::ReadAheadOfAll()
         execution->ReadAhead();
 }
 
-void TMSConnection::NoteFailure(const EMSError& error)
+/// Returns the error to report: drivers tell of a broken link in many ways, few of them clear.
+EMSError TMSConnection::NoteFailure(const EMSError& error)
 {
-    if (FSession && (error.IsConnectionFailure() || FSession->IsDead()))
+    QList<TMSDiagnostic> diagnostics = error.Diagnostics();
+    if (FSession && (error.IsConnectionFailure() || FSession->IsDead())) {
         CloseSession();
+        diagnostics.prepend({u"08S01"_s, 0, u"The connection to the server %1 was lost"_s.arg(Server())});
+    }
     if (FTransaction == TTransactionState::Open || FTransaction == TTransactionState::InDoubt) {
         const bool lost = !FSession || error.ErrorCode() == DeadlockVictim;
         FTransaction = lost ? TTransactionState::Lost : TTransactionState::InDoubt;
     }
+    return EMSError(diagnostics);
 }
 
 void TMSConnection::Raise(const EMSError& error, QObject* sender)

@@ -129,7 +129,7 @@ private:
     void ReadAheadOfAll();
     void VerifyTransaction();
     void EndTransaction(bool commit);
-    void NoteFailure(const EMSError& error);
+    EMSError NoteFailure(const EMSError& error);
     [[noreturn]] void Raise(const EMSError& error, QObject* sender);
 
     void Attach(TCustomMSDataSet& dataSet);

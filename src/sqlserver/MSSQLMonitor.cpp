@@ -23,8 +23,10 @@ struct TActiveMonitors {
 
 TActiveMonitors& ActiveMonitors()
 {
-    static TActiveMonitors monitors;
-    return monitors;
+    // Never destroyed: the log's monitor and the last connections go away while statics do, in no known order.
+    alignas(TActiveMonitors) static std::byte storage[sizeof(TActiveMonitors)];
+    static auto* const monitors = new (storage) TActiveMonitors;
+    return *monitors;
 }
 
 QString ValueText(const TParam& param)
@@ -42,7 +44,6 @@ QString ValueText(const TParam& param)
 TMSSQLMonitor::TMSSQLMonitor(QObject* owner)
     : QObject(owner)
 {
-    ActiveMonitors(); // So that the list outlives a monitor that is itself a static object.
 }
 
 TMSSQLMonitor::~TMSSQLMonitor()
@@ -63,6 +64,7 @@ void TMSSQLMonitor::SetActive(bool active)
     monitors.List.removeAll(this);
     if (active)
         monitors.List << this;
+    monitors.List.squeeze();
     monitors.Any = !monitors.List.isEmpty();
 }
 

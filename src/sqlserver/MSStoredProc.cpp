@@ -3,8 +3,7 @@
 #include "platform/Literals.h"
 #include "platform/Variant.h"
 #include "sqlserver/ObjectName.h"
-
-#include <array>
+#include "sqlserver/ServerTypes.h"
 
 namespace korvale {
 
@@ -12,52 +11,9 @@ namespace {
 
 using enum TFieldType;
 
-struct TServerType {
-    QStringView Name;
-    TFieldType Type;
-    TFieldType UnlimitedType = Type;
-};
-
-// Whatever is not listed travels as text, for the server to convert.
-constexpr std::array ServerTypes{
-    TServerType{u"bit", ftBoolean},
-    TServerType{u"tinyint", ftWord},
-    TServerType{u"smallint", ftSmallint},
-    TServerType{u"int", ftInteger},
-    TServerType{u"bigint", ftLargeint},
-    TServerType{u"real", ftFloat},
-    TServerType{u"float", ftFloat},
-    TServerType{u"decimal", ftFloat},
-    TServerType{u"numeric", ftFloat},
-    TServerType{u"money", ftCurrency},
-    TServerType{u"smallmoney", ftCurrency},
-    TServerType{u"date", ftDate},
-    TServerType{u"time", ftTime},
-    TServerType{u"datetime", ftDateTime},
-    TServerType{u"datetime2", ftDateTime},
-    TServerType{u"smalldatetime", ftDateTime},
-    TServerType{u"char", ftString},
-    TServerType{u"varchar", ftString, ftMemo},
-    TServerType{u"text", ftMemo},
-    TServerType{u"ntext", ftWideMemo},
-    TServerType{u"binary", ftBytes},
-    TServerType{u"timestamp", ftBytes},
-    TServerType{u"varbinary", ftVarBytes, ftBlob},
-    TServerType{u"image", ftBlob},
-    TServerType{u"uniqueidentifier", ftGuid},
-};
-
-TFieldType FieldTypeOfServerType(const QString& name, bool unlimited)
-{
-    const auto found = std::ranges::find(ServerTypes, QStringView(name), &TServerType::Name);
-    if (found == ServerTypes.end())
-        return unlimited ? ftWideMemo : ftWideString;
-    return unlimited ? found->UnlimitedType : found->Type;
-}
-
 TParams DescribeParams(TMSConnection& connection, const TObjectName& procedure)
 {
-    const QString query = u"select name, type_name(system_type_id), max_length, is_output from %1 "
+    const QString query = u"select name, type_name(system_type_id), max_length, is_output, precision, scale from %1 "
                           "where object_id = object_id(:name) order by parameter_id"_s;
     const QVariantList name{procedure.LookupText()};
     const QList<QVariantList> rows = connection.QueryRows(query.arg(procedure.InItsDatabase(u"sys.parameters")), name);
@@ -70,7 +26,7 @@ TParams DescribeParams(TMSConnection& connection, const TObjectName& procedure)
     params.Add(u"RETURN_VALUE"_s, ftInteger, TParamType::ptResult);
     for (const QVariantList& row : rows) {
         const QString paramName = VarToStr(row[0]).mid(1);
-        const TFieldType type = FieldTypeOfServerType(VarToStr(row[1]), VarToInt(row[2]) < 0);
+        const TFieldType type = ParamTypeOf(VarToStr(row[1]), VarToInt(row[2]), VarToInt(row[4]), VarToInt(row[5]));
         if (!paramName.isEmpty()) // A function's result has no name.
             params.Add(paramName, type, VarToBool(row[3]) ? TParamType::ptInputOutput : TParamType::ptInput);
     }

@@ -13,7 +13,6 @@ using enum TFieldType;
 
 constexpr qsizetype LongestBoundedBytes = 8000;
 constexpr qsizetype LongestOutputBytes = 16 * 1024 * 1024;
-constexpr qsizetype DecimalTextSize = 48;
 
 SQLSMALLINT DirectionOf(TParamType type)
 {

@@ -1,5 +1,8 @@
 #include "sqlserver/odbc/Column.h"
 
+#include "sqlserver/ServerTypes.h"
+#include "sqlserver/odbc/Values.h"
+
 #include <array>
 
 namespace korvale::odbc {
@@ -11,10 +14,6 @@ using enum TFieldType;
 constexpr SQLSMALLINT SqlServerTime = -154;
 constexpr SQLULEN LongestBoundedValue = 8000;
 constexpr int GuidLength = 36;
-constexpr SQLLEN DecimalTextSize = 48;
-constexpr int CurrencyDecimals = 4;
-constexpr int CurrencyWholeDigits = 14;
-constexpr int LargeintDigits = 18;
 
 struct TServerColumn {
     SQLSMALLINT Type = 0;
@@ -46,15 +45,12 @@ TColumn Moment(TFieldType type)
     return Fixed(type, transfer, SQL_C_TYPE_TIMESTAMP, sizeof(SQL_TIMESTAMP_STRUCT));
 }
 
-/// An exact type where one holds every value of the column.
 TColumn Decimal(const TServerColumn& server)
 {
     const int precision = static_cast<int>(server.Size);
-    TColumn column = Fixed(ftFloat, TTransfer::DecimalAsFloat, SQL_C_CHAR, DecimalTextSize);
-    if (server.IsMoney || (server.Scale <= CurrencyDecimals && precision - server.Scale <= CurrencyWholeDigits))
-        column = Fixed(server.IsMoney ? ftCurrency : ftBCD, TTransfer::DecimalAsCurrency, SQL_C_CHAR, DecimalTextSize);
-    else if (server.Scale == 0 && precision <= LargeintDigits)
-        column = Largeint();
+    const TFieldType type = server.IsMoney ? ftCurrency : DecimalType(precision, server.Scale);
+    const TTransfer transfer = type == ftFloat ? TTransfer::DecimalAsFloat : TTransfer::DecimalAsCurrency;
+    TColumn column = type == ftLargeint ? Largeint() : Fixed(type, transfer, SQL_C_CHAR, DecimalTextSize);
     column.Definition.Precision = precision;
     column.Definition.Scale = server.Scale;
     return column;

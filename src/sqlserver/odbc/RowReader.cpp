@@ -111,10 +111,11 @@ bool TRowReader::Read(TRowStore& rows, int count)
         Bind();
     for (auto wanted = static_cast<SQLULEN>(count); wanted > 0;) {
         const SQLULEN fetched = FetchBlock(std::min(wanted, FCapacity));
-        if (fetched == 0)
-            return false;
         for (SQLULEN index = 0; index < fetched; ++index)
             StoreRow(rows, index);
+        // Asked once more after a short block, FreeTDS would read on and swallow the next statement's row count.
+        if (fetched < FBlockSize)
+            return false;
         wanted -= fetched;
     }
     return true;

@@ -1,11 +1,10 @@
 #include "sqlserver/odbc/Statement.h"
 
-#include "sqlserver/Errors.h"
-
 namespace korvale::odbc {
 
 TStatement::TStatement(TSession& session, const TCommand& command)
-    : FText(command.Text)
+    : FSession(session)
+    , FText(command.Text)
     , FTrimming(command.Trimming)
     , FHandle(NewStatement(session.Handle()))
 {
@@ -37,14 +36,16 @@ bool TStatement::NextResult()
     return Advance() && SkipRowCounts();
 }
 
-void TStatement::SkipToEnd()
+void TStatement::SkipToEnd(const EMSError& error)
 {
-    while (FRunning) {
+    const auto isServers = [&](const EMSError& failure) {
+        return failure.ErrorCode() != 0 && !failure.IsConnectionFailure() && !failure.IsTimeout() && !FSession.IsDead();
+    };
+    for (bool goesOn = isServers(error); goesOn && FRunning;) {
         try {
             Advance();
-        } catch (const EMSError& error) {
-            if (error.ErrorCode() == 0 || error.IsConnectionFailure() || error.IsTimeout())
-                return;
+        } catch (const EMSError& later) {
+            goesOn = isServers(later);
         }
     }
 }

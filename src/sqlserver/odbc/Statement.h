@@ -2,6 +2,7 @@
 
 // An ODBC statement that is executed once, with its parameters, and then stepped through its results.
 
+#include "sqlserver/Errors.h"
 #include "sqlserver/odbc/BoundParam.h"
 #include "sqlserver/odbc/RowReader.h"
 #include "sqlserver/odbc/Session.h"
@@ -21,8 +22,8 @@ public:
     bool Execute();
     bool NextResult();
     TRowReader& Reader() { return *FReader; }
-    /// After an error of the server, which does not always end a batch: waits until the rest has run.
-    void SkipToEnd();
+    /// If `error` is the server's, which does not always end a batch: waits until the rest has run.
+    void SkipToEnd(const EMSError& error);
     /// May be called from another thread.
     void Cancel();
 
@@ -35,6 +36,7 @@ private:
     bool Advance();
     void Verify(SQLRETURN result) const;
 
+    const TSession& FSession;
     QString FText;
     TTrimming FTrimming;
     std::deque<TBoundParam> FParams; // Before the handle, which must go first.

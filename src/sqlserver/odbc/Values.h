@@ -15,6 +15,9 @@ TDateTime DateTimeOf(const SQL_TIMESTAMP_STRUCT& timestamp);
 TDateTime TimeOfDayOf(const SQL_TIMESTAMP_STRUCT& timestamp);
 SQL_TIMESTAMP_STRUCT TimestampOf(TDateTime value);
 
+/// Room for the text of any decimal.
+inline constexpr int DecimalTextSize = 48;
+
 /// Of a decimal as drivers write it: "-12.5000", ".25".
 TCurrency CurrencyOf(std::string_view decimal);
 double FloatOf(std::string_view decimal);
