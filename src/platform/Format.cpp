@@ -73,7 +73,7 @@ private:
         const bool leftAligned = !width && FScanner.Skip(u'-');
         if (!width)
             width = TakeCount();
-        const std::optional<int> precision = FScanner.Skip(u'.') ? TakeCount().value_or(0) : std::optional<int>();
+        const int precision = FScanner.Skip(u'.') ? TakeCount().value_or(0) : -1;
         if (FScanner.AtEnd())
             RaiseInvalid();
 
@@ -82,26 +82,28 @@ private:
         return leftAligned ? text.leftJustified(width.value_or(0)) : text.rightJustified(width.value_or(0));
     }
 
-    QString Converted(char16_t type, const QVariant& value, std::optional<int> precision) const
+    // A negative precision stands for none.
+    QString Converted(char16_t type, const QVariant& value, int precision) const
     {
+        const auto precisionOr = [precision](int fallback) { return precision < 0 ? fallback : precision; };
         using enum TFloatFormat;
         switch (type) {
         case u's':
-            return Required(TryVarToStr(value)).left(precision.value_or(-1));
+            return Required(TryVarToStr(value)).left(precision);
         case u'd':
         case u'u':
         case u'x':
-            return Integer(type, value, precision.value_or(0));
+            return Integer(type, value, precisionOr(0));
         case u'e':
-            return Float(value, ffExponent, precision.value_or(15), 3);
+            return Float(value, ffExponent, precisionOr(15), 3);
         case u'g':
-            return Float(value, ffGeneral, precision.value_or(15), 3);
+            return Float(value, ffGeneral, precisionOr(15), 3);
         case u'f':
-            return Float(value, ffFixed, 18, precision.value_or(2));
+            return Float(value, ffFixed, 18, precisionOr(2));
         case u'n':
-            return Float(value, ffNumber, 18, precision.value_or(2));
+            return Float(value, ffNumber, 18, precisionOr(2));
         case u'm':
-            return Float(value, ffCurrency, 18, precision.value_or(FSettings.CurrencyDecimals));
+            return Float(value, ffCurrency, 18, precisionOr(FSettings.CurrencyDecimals));
         default:
             RaiseInvalid();
         }
