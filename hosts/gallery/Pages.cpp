@@ -4,12 +4,14 @@ namespace korvale::gallery {
 
 // Each is defined by its own file in pages/.
 void BuildEditorsPage(TGalleryPage& page);
+void BuildPanelsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
 
 std::span<const TPageEntry> Pages()
 {
     static constexpr TPageEntry pages[] = {
         {u"editors", u"Urejevalniki", BuildEditorsPage},
+        {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
     };
     return pages;

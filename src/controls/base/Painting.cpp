@@ -6,6 +6,11 @@
 
 namespace korvale {
 
+int MulDiv(int value, int numerator, int denominator)
+{
+    return int(std::lround(double(value) * numerator / denominator));
+}
+
 qreal HairlineWidth(const QPainter& painter)
 {
     const qreal scale = painter.device()->devicePixelRatioF();
@@ -49,6 +54,37 @@ void DrawHairlines(QPainter& painter, const QRect& bounds, Qt::Edges edges, cons
             painter.drawLine(line);
     }
     painter.restore();
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& bounds, const QColor& color)
+{
+    QPen dots(color, HairlineWidth(painter), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    dots.setDashPattern({1, 1});
+    dots.setDashOffset(0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(HairlineBox(painter, bounds));
+    painter.restore();
+}
+
+void FillVerticalGradient(QPainter& painter, const QRect& bounds, const QColor& top, const QColor& bottom)
+{
+    const int bands = std::min(bounds.height(), 256);
+    if (top == bottom || bands < 2) {
+        painter.fillRect(bounds, top);
+        return;
+    }
+    int start = 0;
+    for (int band = 0; band < bands; ++band) {
+        const auto channel = [&](int first, int last) { return first + MulDiv(band, last - first, bands - 1); };
+        const QColor color(
+            channel(top.red(), bottom.red()), channel(top.green(), bottom.green()), channel(top.blue(), bottom.blue()));
+        const int end = MulDiv(band + 1, bounds.height(), bands);
+        painter.fillRect(bounds.left(), bounds.top() + start, bounds.width(), end - start, color);
+        start = end;
+    }
 }
 
 } // namespace korvale

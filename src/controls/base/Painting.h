@@ -1,6 +1,6 @@
 #pragma once
 
-// Lines that stay sharp and even when the screen is scaled by a fraction, such as 150 %.
+// Gradients, and lines that stay sharp and even when the screen is scaled by a fraction, such as 150 %.
 
 #include <QColor>
 #include <QRectF>
@@ -8,6 +8,9 @@
 class QPainter;
 
 namespace korvale {
+
+/// `value * numerator / denominator`, a half rounded away from zero.
+int MulDiv(int value, int numerator, int denominator);
 
 /// The width of a line that is one pixel wide at 100 %: a whole number of the device's pixels.
 qreal HairlineWidth(const QPainter& painter);
@@ -20,5 +23,11 @@ void DrawHairlineBox(QPainter& painter, const QRect& bounds, const QColor& borde
 
 /// Such lines along some of the edges.
 void DrawHairlines(QPainter& painter, const QRect& bounds, Qt::Edges edges, const QColor& color);
+
+/// The dotted frame that marks the focused control.
+void DrawFocusRect(QPainter& painter, const QRect& bounds, const QColor& color = Qt::black);
+
+/// At most 256 bands of even height, the first in `top` and the last in `bottom`.
+void FillVerticalGradient(QPainter& painter, const QRect& bounds, const QColor& top, const QColor& bottom);
 
 } // namespace korvale
