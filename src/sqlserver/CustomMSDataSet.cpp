@@ -54,12 +54,17 @@ TCustomMSDataSet::~TCustomMSDataSet()
 
 void TCustomMSDataSet::SetConnection(TMSConnection* connection)
 {
+    if (FConnection && connection != FConnection)
+        Close();
+    ExchangeConnection(connection);
+}
+
+void TCustomMSDataSet::ExchangeConnection(TMSConnection* connection)
+{
     if (connection == FConnection)
         return;
-    if (FConnection) {
-        Close();
+    if (FConnection)
         FConnection->Detach(*this);
-    }
     FConnection = connection;
     if (connection)
         connection->Attach(*this);

@@ -143,6 +143,8 @@ public:
 protected:
     explicit TCustomMSDataSet(QObject* owner = nullptr);
 
+    /// As SetConnection, but an open dataset keeps its rows and any edit.
+    void ExchangeConnection(TMSConnection* connection);
     /// Brings the parameters up to date; called whenever they are asked for.
     virtual void UpdateParams(TParams& params);
     virtual TCommand CreateCommand();

@@ -106,6 +106,8 @@ protected:
     /// Logs in, between BeforeConnect and AfterConnect; also after a broken link.
     virtual void DoConnect();
     virtual void DoDisconnect();
+    /// Makes every half-read dataset take the rest of its rows off the wire.
+    void ReadAheadOfAll();
 
 private:
     friend class TCustomMSDataSet;
@@ -126,7 +128,6 @@ private:
 
     odbc::TSession& Session();
     void CloseSession();
-    void ReadAheadOfAll();
     void VerifyTransaction();
     void EndTransaction(bool commit);
     EMSError NoteFailure(const EMSError& error);

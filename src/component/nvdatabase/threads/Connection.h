@@ -1,0 +1,41 @@
+#pragma once
+
+// A connection of a database object's pool. It is bound to the thread that creates it, and passes to another only
+// when that thread has ended.
+
+#include "component/nvdatabase/threads/ThreadedObject.h"
+#include "sqlserver/MSConnection.h"
+
+namespace korvale {
+
+class TnvMSConnectionPool;
+
+class TnvMSConnection final : public TMSConnection, public InvThreadedObject {
+    Q_OBJECT
+
+public:
+    explicit TnvMSConnection(TnvMSConnectionPool& pool);
+    /// Leaves the pool.
+    ~TnvMSConnection() override;
+
+    TnvThreadInfo ThreadInfo() const override;
+    QObject* ComponentRef() override { return this; }
+    /// Rolls back a transaction that the thread has left open.
+    void ReleaseFromThread() override;
+    void AttachToThread(const TnvThreadInfo& threadInfo) override;
+    /// A thread has one connection of each pool.
+    bool SuitsCurrentThread() const override;
+
+protected:
+    /// Aborts while the database object refuses connections.
+    void DoConnect() override;
+    void DoDisconnect() override;
+
+private:
+    void NotifySecure(const TConnectionNotifyEvent& event);
+
+    TnvMSConnectionPool& FPool;
+    TnvThreadInfo FThreadInfo;
+};
+
+} // namespace korvale

@@ -1,0 +1,182 @@
+#include "component/nvdatabase/threads/ConnectionPool.h"
+
+#include "common/settings/KeyTypeLists.h"
+#include "component/nvdatabase/DatabaseBase.h"
+#include "component/nvdatabase/Secure.h"
+#include "component/nvdatabase/threads/RegistryLock.h"
+#include "component/nvdatabase/threads/ThreadBase.h"
+#include "platform/NumberText.h"
+
+#include <QAbstractEventDispatcher>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace korvale {
+
+namespace {
+
+constexpr std::chrono::minutes CleanUpInterval{2};
+
+int MaxConnections()
+{
+    constexpr int usual = 10;
+    const QString setting = GetKeyTypeValue(TIniKeyType::ktMachine, u"Thread_MaxConnections"_s, {});
+    return std::max(StrToIntDef(setting, usual), 1); // With none, every worker would wait for ever.
+}
+
+template <typename Event>
+void CopyIfAssigned(const Event& source, Event& target)
+{
+    if (source)
+        target = source;
+}
+
+} // namespace
+
+TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database)
+    : FDatabase(database)
+{
+    StartCleanUpTimer();
+}
+
+TnvMSConnectionPool::~TnvMSConnectionPool()
+{
+    const TRegistryLock lock;
+    while (!FListConnections.empty())
+        delete FListConnections.back();
+    delete FMSConnection;
+}
+
+TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
+{
+    const TRegistryLock lock;
+    FreeUnusedConnections();
+    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection();
+    if (!connection.Connected())
+        ApplySettings(connection);
+    return connection;
+}
+
+TnvMSConnection* TnvMSConnectionPool::FindConnection() const
+{
+    const TRegistryLock lock;
+    return IsMainThread() ? FMSConnection : ConnectionOfThread(CurrentThreadId());
+}
+
+int TnvMSConnectionPool::WorkerConnectionCount() const
+{
+    const TRegistryLock lock;
+    return static_cast<int>(FListConnections.size());
+}
+
+void TnvMSConnectionPool::Clear(int threadGroup)
+{
+    const TRegistryLock lock;
+    for (TnvMSConnection* connection : std::vector(FListConnections)) {
+        if (IsInThreadGroup(connection->ThreadInfo().FGroup, threadGroup))
+            TThreadedObjects::FreeWhenUnused(*connection);
+    }
+}
+
+void TnvMSConnectionPool::FreeUnusedConnections()
+{
+    const TRegistryLock lock;
+    if (FIsFreeUnusedConnections)
+        return;
+    const QScopedValueRollback running(FIsFreeUnusedConnections, true);
+    const auto isIdle = [](const TnvMSConnection* connection) { return connection->ThreadInfo().CanFree(); };
+    for (;;) {
+        const auto idle = std::ranges::find_if(FListConnections, isIdle);
+        if (idle == FListConnections.end())
+            return;
+        if (TnvMSConnection* connection = *idle; !TnvThreadBase::MatchAndFreeReleasedObject(*connection))
+            delete connection;
+    }
+}
+
+TnvMSConnection& TnvMSConnectionPool::MainConnection()
+{
+    StartCleanUpTimer();
+    if (!FMSConnection)
+        FMSConnection = NewConnection();
+    return *FMSConnection;
+}
+
+TnvMSConnection& TnvMSConnectionPool::WorkerConnection()
+{
+    constexpr TThreadId noThread = 0;
+    TnvMSConnection* connection = ConnectionOfThread(CurrentThreadId());
+    if (!connection) {
+        RegistrySection().WaitUntil(
+            [this] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < MaxConnections(); });
+        connection = ConnectionOfThread(noThread);
+    }
+    if (!connection)
+        return *FListConnections.emplace_back(NewConnection());
+    connection->AttachToThread(TnvThreadInfo::OfCurrentThread());
+    return *connection;
+}
+
+TnvMSConnection* TnvMSConnectionPool::ConnectionOfThread(TThreadId threadId) const
+{
+    const auto found = std::ranges::find(
+        FListConnections, threadId, [](const TnvMSConnection* connection) { return connection->ThreadInfo().FId; });
+    return found == FListConnections.end() ? nullptr : *found;
+}
+
+TnvMSConnection* TnvMSConnectionPool::NewConnection()
+{
+    auto connection = std::make_unique<TnvMSConnection>(*this);
+    connection->SetApplicationName(TnvSecure().GetApplicationName());
+    return connection.release(); // To the pool's lists.
+}
+
+void TnvMSConnectionPool::ApplySettings(TnvMSConnection& connection)
+{
+    TakePassword();
+    connection.SetUsername(FDatabase.Username());
+    connection.SetPassword(FPassword);
+    connection.SetServer(FDatabase.Server());
+    connection.SetDatabase(FDatabase.DatabaseName());
+    connection.SetLoginPrompt(FDatabase.ConnectionPrompt());
+    connection.SetIsolationLevel(TIsolationLevel::ilReadUnCommitted);
+    connection.SetMultipleActiveResultSets(FDatabase.FMultipleActiveResultSets);
+    connection.SetAutoTranslate(false);
+    CopyIfAssigned(FDatabase.AfterConnect, connection.AfterConnect);
+    CopyIfAssigned(FDatabase.BeforeConnect, connection.BeforeConnect);
+    CopyIfAssigned(FDatabase.AfterDisconnect, connection.AfterDisconnect);
+    CopyIfAssigned(FDatabase.BeforeDisconnect, connection.BeforeDisconnect);
+    CopyIfAssigned(FDatabase.OnError, connection.OnError);
+    connection.SetAuthentication(
+        FDatabase.UseWindowsAuthentication() ? TMSAuthentication::auWindows : TMSAuthentication::auServer);
+}
+
+void TnvMSConnectionPool::TakePassword()
+{
+    const QString password = FDatabase.Password();
+    if (password.isEmpty())
+        return;
+    FPassword = password;
+    if (FDatabase.ClearPasswordAfterConnect())
+        FDatabase.SetPassword({});
+}
+
+void TnvMSConnectionPool::StartCleanUpTimer()
+{
+    if (FCleanUpTimer || !IsMainThread() || !QAbstractEventDispatcher::instance())
+        return;
+    FCleanUpTimer = std::make_unique<QTimer>();
+    FCleanUpTimer->callOnTimeout([this] { FreeUnusedConnections(); });
+    FCleanUpTimer->start(CleanUpInterval);
+}
+
+void TnvMSConnectionPool::Forget(const TnvMSConnection& connection)
+{
+    const TRegistryLock lock;
+    if (FMSConnection == &connection)
+        FMSConnection = nullptr;
+    std::erase(FListConnections, &connection);
+    RegistrySection().NotifyAll();
+}
+
+} // namespace korvale

@@ -1,0 +1,57 @@
+#pragma once
+
+// The connections of one database object: one for the main thread, and at most `Thread_MaxConnections` (a machine
+// setting, 10) for the others. A worker's connection outlives its thread, to serve the next one, for two minutes.
+
+#include "component/nvdatabase/threads/Connection.h"
+
+QT_FORWARD_DECLARE_CLASS(QTimer)
+
+namespace korvale {
+
+class TnvDatabaseBase;
+
+class TnvMSConnectionPool {
+public:
+    explicit TnvMSConnectionPool(TnvDatabaseBase& database);
+    /// Frees every connection; no thread may be using one.
+    ~TnvMSConnectionPool();
+    Q_DISABLE_COPY_MOVE(TnvMSConnectionPool)
+
+    TnvDatabaseBase& Database() const { return FDatabase; }
+
+    /// The calling thread's connection, with the database's present settings unless it is connected. At the cap a
+    /// worker waits for another to end, and gives up the registry's lock meanwhile even if it held it.
+    TnvMSConnection& AcquireConnection();
+    /// The connection that the calling thread has, if any.
+    TnvMSConnection* FindConnection() const;
+    int WorkerConnectionCount() const;
+
+    /// Frees the group's worker connections: the released ones now, the others as their threads end.
+    void Clear(int threadGroup);
+    /// Frees those released more than two minutes ago, with their released sets. Runs at every use of the pool,
+    /// and from a timer where the main thread has an event loop.
+    void FreeUnusedConnections();
+
+private:
+    friend class TnvMSConnection;
+
+    TnvMSConnection& MainConnection();
+    TnvMSConnection& WorkerConnection();
+    TnvMSConnection* ConnectionOfThread(TThreadId threadId) const;
+    TnvMSConnection* NewConnection();
+    void ApplySettings(TnvMSConnection& connection);
+    void TakePassword();
+    void StartCleanUpTimer();
+    void Forget(const TnvMSConnection& connection);
+
+    TnvDatabaseBase& FDatabase;
+    // The pool owns them, but a released set may free its own first; each leaves the pool as it is destroyed.
+    TnvMSConnection* FMSConnection = nullptr;
+    std::vector<TnvMSConnection*> FListConnections;
+    QString FPassword;
+    std::unique_ptr<QTimer> FCleanUpTimer;
+    bool FIsFreeUnusedConnections = false;
+};
+
+} // namespace korvale

@@ -1,0 +1,200 @@
+#include "component/nvdatabase/threads/ThreadedObject.h"
+
+#include "component/nvdatabase/threads/RegistryLock.h"
+#include "component/nvdatabase/threads/ThreadRunner.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace korvale {
+
+namespace {
+
+struct TBinding {
+    InvThreadedObject* Object;
+    TThreadId Thread;
+    int Group;
+    bool Condemned = false;
+};
+
+struct TReleasedSet {
+    int Group;
+    TThreadedObjectList Objects;
+};
+
+struct TLists {
+    std::vector<TBinding> Bindings;
+    std::vector<TReleasedSet> ReleasedSets;
+};
+
+// Never destroyed: threads may end while the process does.
+TLists& Lists()
+{
+    static auto* const lists = new TLists;
+    return *lists;
+}
+
+TBinding* FindBinding(const InvThreadedObject& object)
+{
+    const auto found = std::ranges::find(Lists().Bindings, &object, &TBinding::Object);
+    return found == Lists().Bindings.end() ? nullptr : &*found;
+}
+
+void Unbind(const InvThreadedObject& object)
+{
+    std::erase_if(Lists().Bindings, [&](const TBinding& binding) { return binding.Object == &object; });
+}
+
+void LeaveReleasedSets(const InvThreadedObject& object)
+{
+    for (TReleasedSet& set : Lists().ReleasedSets)
+        std::erase(set.Objects, &object);
+    std::erase_if(Lists().ReleasedSets, [](const TReleasedSet& set) { return set.Objects.empty(); });
+}
+
+void AddReleasedSet(TReleasedSet set)
+{
+    if (!set.Objects.empty())
+        Lists().ReleasedSets.push_back(std::move(set));
+}
+
+void Free(const TThreadedObjectList& objects)
+{
+    // Freeing one may free another. The newest goes first, since it may stand on an older one.
+    std::vector<QPointer<QObject>> components;
+    for (InvThreadedObject* object : objects)
+        components.emplace(components.begin(), object->ComponentRef());
+    for (const QPointer<QObject>& component : components)
+        delete component.data();
+}
+
+// A thread of the host's tells nobody of its end, and would hold its place in the pools for ever.
+void ReleaseAtThreadExit()
+{
+    struct TAtExit {
+        ~TAtExit() { TThreadedObjects::ReleaseCurrentThread(); }
+    };
+    if (!TThreadRunner::RunsCurrentThread()) {
+        thread_local const TAtExit atExit;
+    }
+}
+
+} // namespace
+
+InvThreadedObject::~InvThreadedObject()
+{
+    const TRegistryLock lock;
+    Unbind(*this);
+    LeaveReleasedSets(*this);
+}
+
+void TThreadedObjects::Bind(InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    const TBinding* binding = FindBinding(object);
+    if (binding && binding->Thread == CurrentThreadId())
+        return;
+    Unbind(object);
+    if (!IsMainThread()) {
+        ReleaseAtThreadExit();
+        Lists().Bindings.push_back({&object, CurrentThreadId(), object.ThreadInfo().FGroup});
+        AttachReleasedSet(object);
+    }
+    // A set of another group stays behind, and must no longer attach or free what is now in use.
+    LeaveReleasedSets(object);
+}
+
+void TThreadedObjects::ReleaseCurrentThread()
+{
+    const TRegistryLock lock;
+    TReleasedSet released{DefaultThreadGroup, {}};
+    TThreadedObjectList condemned;
+    for (const TBinding& binding : std::vector(Lists().Bindings)) {
+        if (binding.Thread != CurrentThreadId())
+            continue;
+        Unbind(*binding.Object);
+        try {
+            binding.Object->ReleaseFromThread();
+        } catch (const std::exception&) {
+            continue; // One bad object does not hold up the rest.
+        }
+        if (released.Objects.empty())
+            released.Group = binding.Group;
+        (binding.Condemned ? condemned : released.Objects).push_back(binding.Object);
+    }
+    AddReleasedSet(std::move(released));
+    Free(condemned);
+    RegistrySection().NotifyAll();
+}
+
+TThreadedObjectList TThreadedObjects::TakeReleasedSet(const InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    const int group = object.ThreadInfo().FGroup;
+    std::vector<TReleasedSet>& sets = Lists().ReleasedSets;
+    const auto found = std::ranges::find_if(sets,
+        [&](const TReleasedSet& set) { return set.Group == group && std::ranges::count(set.Objects, &object) > 0; });
+    if (found == sets.end())
+        return {};
+    TThreadedObjectList objects = std::move(found->Objects);
+    sets.erase(found);
+    return objects;
+}
+
+void TThreadedObjects::AttachReleasedSet(const InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    TReleasedSet declined{object.ThreadInfo().FGroup, {}};
+    for (InvThreadedObject* member : TakeReleasedSet(object)) {
+        if (member->SuitsCurrentThread())
+            member->AttachToThread(TnvThreadInfo::OfCurrentThread());
+        else
+            declined.Objects.push_back(member);
+    }
+    AddReleasedSet(std::move(declined));
+}
+
+bool TThreadedObjects::FreeReleasedSet(const InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    const TThreadedObjectList set = TakeReleasedSet(object);
+    Free(set);
+    return !set.empty();
+}
+
+void TThreadedObjects::FreeWhenUnused(InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    if (TBinding* binding = FindBinding(object))
+        binding->Condemned = true;
+    else if (object.ThreadInfo().CanReUse())
+        Free({&object});
+}
+
+void TThreadedObjects::FreeGroup(int threadGroup)
+{
+    const TRegistryLock lock;
+    for (TBinding& binding : Lists().Bindings)
+        binding.Condemned |= IsInThreadGroup(binding.Group, threadGroup);
+    TThreadedObjectList unused;
+    for (const TReleasedSet& set : Lists().ReleasedSets) {
+        if (IsInThreadGroup(set.Group, threadGroup))
+            unused.insert(unused.end(), set.Objects.begin(), set.Objects.end());
+    }
+    Free(unused);
+}
+
+int TThreadedObjects::BoundCount()
+{
+    const TRegistryLock lock;
+    return static_cast<int>(std::ranges::count(Lists().Bindings, false, &TBinding::Condemned));
+}
+
+int TThreadedObjects::ReleasedSetCount()
+{
+    const TRegistryLock lock;
+    return static_cast<int>(Lists().ReleasedSets.size());
+}
+
+} // namespace korvale

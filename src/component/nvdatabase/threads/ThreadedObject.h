@@ -1,0 +1,59 @@
+#pragma once
+
+// Objects that serve one worker thread at a time. Those of a thread are released together when it ends, and stay
+// together as a released set until the next thread of that group takes one of them, or until they are freed.
+
+#include "component/nvdatabase/threads/ThreadInfo.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace korvale {
+
+/// The registry calls these operations, and may delete a released object, under its lock and on any thread. So the
+/// object lives on the heap without a parent, and whoever else deletes a released one holds the lock too.
+class InvThreadedObject {
+public:
+    /// Leaves the registry.
+    virtual ~InvThreadedObject();
+    Q_DISABLE_COPY_MOVE(InvThreadedObject)
+
+    virtual TnvThreadInfo ThreadInfo() const = 0;
+    virtual QObject* ComponentRef() = 0;
+    virtual void ReleaseFromThread() = 0;
+    /// Takes the info and, for a new thread, calls TnvThreadBase::RemoveObjectWhenThreadIsDestroyed.
+    virtual void AttachToThread(const TnvThreadInfo& threadInfo) = 0;
+    /// False keeps the object from following its released set to the calling thread.
+    virtual bool SuitsCurrentThread() const { return true; }
+
+protected:
+    InvThreadedObject() = default;
+};
+
+using TThreadedObjectList = std::vector<InvThreadedObject*>;
+
+/// The bookkeeping behind the class operations of TnvThreadBase. Each operation takes the registry's lock.
+class TThreadedObjects {
+public:
+    /// To the calling thread, with the object's released set if that is of the thread's group.
+    static void Bind(InvThreadedObject& object);
+    /// Makes a released set of the calling thread's objects.
+    static void ReleaseCurrentThread();
+
+    /// Takes out the released set that holds the object and is of the object's group; empty when there is none.
+    static TThreadedObjectList TakeReleasedSet(const InvThreadedObject& object);
+    static void AttachReleasedSet(const InvThreadedObject& object);
+    static bool FreeReleasedSet(const InvThreadedObject& object);
+
+    /// Frees the object now if it is released, else when its thread ends.
+    static void FreeWhenUnused(InvThreadedObject& object);
+    /// The same for every object of the group.
+    static void FreeGroup(int threadGroup);
+
+    /// The objects that will be released when their threads end.
+    static int BoundCount();
+    static int ReleasedSetCount();
+};
+
+} // namespace korvale
