@@ -1,0 +1,71 @@
+// A dataset as INSERT statements that load the same under every language and date order of the server.
+
+#include "component/nvdatabase/exchange/Transfer.h"
+#include "component/nvdatabase/functions/DbFunctions.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "platform/Windows1250.h"
+#include "sqlserver/ObjectName.h"
+
+namespace korvale {
+
+using enum TFieldType;
+using enum TValueKind;
+
+namespace {
+
+bool FitsCodePage(const QString& text)
+{
+    return FromWindows1250(ToWindows1250(text)) == text;
+}
+
+QString ColumnName(const TField& field)
+{
+    const TSqlTokens tokens = TokenizeSql(field.FieldName());
+    const bool isPlain = tokens.size() == 1 && tokens.front().Kind == TSqlTokenKind::tkWord;
+    return isPlain ? field.FieldName() : QuotedName(field.FieldName());
+}
+
+QString Literal(const TField& field)
+{
+    const TFieldType type = field.DataType();
+    if (ValueKindOf(type) == vkBytes)
+        return u"0x"_s + QString::fromLatin1(field.AsBytes().toHex().toUpper());
+
+    QString text = InvariantText(field.Value(), type);
+    if (IsIntegerType(type) || ValueKindOf(type) == vkFloat)
+        return text;
+    // With its hyphens, a date without a time is read as year, day, month under some languages.
+    if (type == ftDate)
+        text.remove(u'-');
+    const bool isWide = type == ftWideString || type == ftFixedWideChar || type == ftWideMemo;
+    return isWide ? u'N' + QuotedStr(text) : QuotedStr(text);
+}
+
+/// Empty for a record that has no value to write.
+QString InsertStatement(const TDataSet& dataSet, const QString& tableName)
+{
+    QStringList columns;
+    QStringList values;
+    for (const TField& field : dataSet.Fields()) {
+        const bool isBinaryBlob = field.IsBlob() && ValueKindOf(field.DataType()) == vkBytes;
+        if (!field.IsNull() && !isBinaryBlob) {
+            columns << ColumnName(field);
+            values << Literal(field);
+        }
+    }
+    if (columns.isEmpty())
+        return {};
+    return u"INSERT INTO %1(%2) VALUES (%3);\r\n"_s.arg(tableName, columns.join(u", "), values.join(u", "));
+}
+
+} // namespace
+
+void TdbFunctions::ExportDatasetToSQL(TDataSet& dataSet, const QString& fileName, const QString& tableName)
+{
+    QString script;
+    ForEachRecord(dataSet, [&] { script += InsertStatement(dataSet, tableName); });
+    WriteWholeFile(fileName, EncodeText(script, FitsCodePage(script) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8));
+}
+
+} // namespace korvale

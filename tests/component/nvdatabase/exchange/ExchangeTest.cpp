@@ -1,0 +1,220 @@
+#include "component/nvdatabase/exchange/CSV.h"
+#include "component/nvdatabase/exchange/Transfer.h"
+#include "component/nvdatabase/functions/DbFunctions.h"
+#include "dataset/MemoryTable.h"
+#include "fixtures/ScopedSettings.h"
+#include "fixtures/TestDatabase.h"
+#include "fixtures/Tool.h"
+#include "platform/Files.h"
+#include "platform/Variant.h"
+#include "platform/Windows1250.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace korvale {
+namespace {
+
+using enum TFieldType;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+QStringList Contents(TDataSet& dataSet)
+{
+    QStringList values;
+    ForEachRecord(dataSet, [&] {
+        for (const TField& field : dataSet.Fields())
+            values << (field.IsNull() ? u"(null)"_s : InvariantText(field.Value(), field.DataType()));
+    });
+    return values;
+}
+
+class Exchange : public testing::Test {
+protected:
+    Exchange()
+    {
+        for (TMemoryTable* table : {&Source, &Target}) {
+            table->FieldDefs().Add(u"acName"_s, ftString, 40);
+            table->FieldDefs().Add(u"acName of the second kind"_s, ftWideString, 40);
+            table->FieldDefs().Add(u"acName of the third kind"_s, ftMemo);
+            table->FieldDefs().Add(u"anCount"_s, ftLargeint);
+            table->FieldDefs().Add(u"anRate"_s, ftFloat);
+            table->FieldDefs().Add(u"anAmount"_s, ftCurrency);
+            table->FieldDefs().Add(u"adDay"_s, ftDate);
+            table->FieldDefs().Add(u"adHour"_s, ftTime);
+            table->FieldDefs().Add(u"adMoment"_s, ftDateTime);
+            table->FieldDefs().Add(u"abDone"_s, ftBoolean);
+            table->FieldDefs().Add(u"acData"_s, ftBlob);
+            table->Open();
+        }
+        Source.AddRow({u" Čaša 'ž'; \"š\" <&>"_s, u"one\r\ntwo"_s, u"Đ\r\n\x01"_s, qint64{9'007'199'254'740'993}, -3.75,
+            TCurrency(1234.5678), EncodeDate(2016, 3, 5), EncodeTime(8, 7, 6), EncodeDateTime(2016, 3, 5, 23, 59, 58),
+            true, QByteArray("\0\xFF\x81\r\n", 5)});
+        Source.AddRow({});
+        // The Base64 of these bytes is "NULL".
+        Source.AddRow(
+            {u"NULL"_s, u"x"_s, Null(), 0, 1e-7, Null(), Null(), Null(), Null(), false, QByteArray("\x35\x42\xCB")});
+    }
+
+    void Write(const QString& text) const { WriteWholeFile(File, ToWindows1250(text)); }
+
+    fixtures::TScopedFormatSettings Slovenian;
+    QTemporaryDir Folder;
+    QString File = Folder.filePath(u"izvoz č.dat"_s);
+    TMemoryTable Source;
+    TMemoryTable Target;
+};
+
+struct TFormat {
+    std::string Name;
+    std::function<void(TDataSet&, const QString&)> Export;
+    std::function<void(TDataSet&, const QString&)> Import;
+    bool HoldsEmptyText = true;
+};
+
+TFormat Delimited(std::string name, QChar delimiter, bool header)
+{
+    return {std::move(name),
+        [=](TDataSet& dataSet, const QString& file) {
+            TnvCSV{&dataSet, file, delimiter, header}.ExportDatsetToCSV();
+        },
+        [=](TDataSet& dataSet, const QString& file) { TdbFunctions::ImportDatasetFromTxt(dataSet, file, delimiter); }};
+}
+
+class ExchangeFormat : public Exchange, public testing::WithParamInterface<TFormat> { };
+
+INSTANTIATE_TEST_SUITE_P(All, ExchangeFormat,
+    testing::Values(Delimited("Header", u';', true), Delimited("DecimalCommaAsDelimiter", u',', false),
+        TFormat{"VirtualTable", TdbFunctions::ExportDatasetToVTD, TdbFunctions::ImportDatasetFromVTD},
+        TFormat{"Xml",
+            [](TDataSet& dataSet, const QString& file) { TdbFunctions::ExportDatasetToXML(dataSet, file, u"Items"_s); },
+            TdbFunctions::ImportDatasetFromXML},
+        TFormat{"Dbf", TdbFunctions::ExportDatasetToDBF, TdbFunctions::ImportDatasetFromDBF, false}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST_P(ExchangeFormat, ValuesComeBackAsTheyWere)
+{
+    if (GetParam().HoldsEmptyText)
+        Source.AddRow({u""_s, u"  "_s, u""_s});
+    GetParam().Export(Source, File);
+    GetParam().Import(Target, File);
+    EXPECT_EQ(Contents(Target), Contents(Source));
+    EXPECT_FALSE(Source.ControlsDisabled() || Target.ControlsDisabled());
+}
+
+TEST_P(ExchangeFormat, ACutFileIsRefusedByNameAndAddsNothing)
+{
+    GetParam().Export(Source, File);
+    const QByteArray whole = ReadWholeFile(File);
+    const qsizetype insideText = whole.indexOf("<&>");
+    WriteWholeFile(File, whole.first(insideText > 0 ? insideText : whole.size() / 2));
+    EXPECT_THAT([&] { GetParam().Import(Target, File); }, ThrowsMessage<EImportError>(HasSubstr("izvoz č.dat")));
+    EXPECT_TRUE(Target.IsEmpty());
+    EXPECT_THROW(GetParam().Import(Target, Folder.filePath(u"none"_s)), EFOpenError);
+}
+
+TEST_F(Exchange, AFailedExportSaysSoAndLeavesTheEarlierFile)
+{
+    Write(u"earlier"_s);
+    EXPECT_FALSE(TdbFunctions::ExportDatasetToXML(Source, File, u"no name"_s));
+    Source.Close();
+    EXPECT_FALSE(TdbFunctions::ExportDatasetToVTD(Source, File));
+    EXPECT_FALSE(TdbFunctions::ExportDatasetToDBF(Source, File));
+    EXPECT_EQ(ReadWholeFile(File), "earlier");
+}
+
+TEST_F(Exchange, DelimitedTextHasItsFixedLayout)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"a'b"_s, ftString, 9);
+    table.FieldDefs().Add(u"n"_s, ftFloat);
+    table.FieldDefs().Add(u"b"_s, ftBlob);
+    table.Open();
+    table.AddRows({{u"č'"_s, 3.75, QByteArray("abc")}, {}});
+    TnvCSV{&table, File, u'\t', true}.ExportDatsetToCSV();
+    EXPECT_EQ(ReadWholeFile(File), "<header>\t'a''b'\t'n'\t'b'\r\n1\t'\xE8'''\t3,75\tYWJj\r\n2\tNULL\tNULL\tNULL\r\n");
+}
+
+TEST_F(Exchange, AHeaderPicksTheColumnsAndLinesThatDoNotFitItAreSkipped)
+{
+    Write(u"other;ANCOUNT\nx;1\n2\ny;3\nz;many\n"_s);
+    EXPECT_THAT([&] { TdbFunctions::ImportDatasetFromTxt(Target, File, u';'); },
+        ThrowsMessage<EConvertError>(HasSubstr("record 4")));
+    EXPECT_EQ(Target.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Target.RecordCount(), 2);
+    EXPECT_EQ(Target.FieldByName(u"anCount"_s).AsInteger(), 3);
+}
+
+TEST_F(Exchange, AFirstRecordThatHoldsAFieldsNameIsNoHeader)
+{
+    Source.Clear();
+    Source.AddRow({u"anCount"_s});
+    TdbFunctions::ExportDatasetToTXT(Source, File, u';');
+    TdbFunctions::ImportDatasetFromTxt(Target, File, u';');
+    EXPECT_EQ(Contents(Target), Contents(Source));
+
+    Write(u"1;'too few'\r\n"_s);
+    EXPECT_THROW(TdbFunctions::ImportDatasetFromTxt(Target, File, u';'), EImportError);
+}
+
+TEST_F(Exchange, AChangedByteOfAVirtualTableIsNoticed)
+{
+    ASSERT_TRUE(TdbFunctions::ExportDatasetToVTD(Source, File));
+    WriteWholeFile(File, ReadWholeFile(File).replace("\xFF\x81", "\xFF\x82"));
+    EXPECT_THAT(
+        [&] { TdbFunctions::ImportDatasetFromVTD(Target, File); }, ThrowsMessage<EImportError>(HasSubstr("damaged")));
+}
+
+TEST_F(Exchange, XmlWithEntitiesIsRefused)
+{
+    Write(u"<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a><ROW><acName>&e;</acName></ROW></a>"_s);
+    EXPECT_THAT([&] { TdbFunctions::ImportDatasetFromXML(Target, File); },
+        ThrowsMessage<EImportError>(HasSubstr("document type")));
+}
+
+TEST_F(Exchange, AnotherProgramReadsTheDbf)
+{
+    ASSERT_TRUE(TdbFunctions::ExportDatasetToDBF(Source, File));
+    const QString script =
+        u"import sys, dbfread\n"
+        "for r in dbfread.DBF(sys.argv[1]):\n"
+        "    print(*(r[n] for n in 'acName anCount anRate anAmount adDay abDone'.split()), sep='|')"_s;
+    EXPECT_EQ(QString::fromUtf8(fixtures::ToolOutput(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, File})),
+        u" Čaša 'ž'; \"š\" <&>|9007199254740993|-3.75|1234.5678|2016-03-05|True\n"
+        "|None|None|None|None|None\n"
+        "NULL|0|1e-07|None|None|False\n"_s);
+}
+
+TEST_F(Exchange, ADbfGivesItsStructureToADatasetThatHasNone)
+{
+    ASSERT_TRUE(TdbFunctions::ExportDatasetToDBF(Source, File));
+    TMemoryTable table;
+    TdbFunctions::ImportDatasetFromDBF(table, File);
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.FieldByName(u"acName"_s).Size(), 40);
+    EXPECT_EQ(table.FieldByName(u"anRate"_s).DataType(), ftFloat);
+    EXPECT_EQ(table.FieldByName(u"adDay"_s).DataType(), ftDate);
+    EXPECT_EQ(table.FieldByName(u"abDone"_s).DataType(), ftBoolean);
+}
+
+TEST_F(Exchange, InsertStatementsLoadIntoTheServerWhateverTheLocale)
+{
+    fixtures::TTestDatabase database;
+    const QString columns = u"(s varchar(40), [w w] nvarchar(40), m varchar(max), i int, f float, c money, d date, "
+                            "t time, dt datetime, b bit, v varbinary(4))"_s;
+    database.Server.RunScript(u"create table A %1 create table B %1"_s.arg(columns));
+    database.Server.RunScript(u"insert A values ('Č''ž', N'Ω', 'a\r\nb', -1, 0.1e0 + 0.2e0, 12.3456, '20160305', "
+                              "'08:07:06', '2016-03-05T08:07:06.123', 1, 0x00FF) insert A (i) values (2)"_s);
+
+    TdbFunctions::ExportDatasetToSQL(*database.OpenQuery(u"select * from A"_s), File, u"B"_s);
+    const QString script = DecodeText(ReadWholeFile(File));
+    EXPECT_THAT(script.toStdString(),
+        testing::AllOf(HasSubstr("0.30000000000000004, '12.3456', '20160305', '08:07:06', '2016-03-05T08:07:06.123'"),
+            testing::EndsWith(";\r\nINSERT INTO B(i) VALUES (2);\r\n")));
+    database.Server.RunScript(script);
+    EXPECT_EQ(database.Stored(u"select * from B"_s), database.Stored(u"select * from A"_s));
+}
+
+} // namespace
+} // namespace korvale
