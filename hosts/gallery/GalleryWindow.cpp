@@ -1,8 +1,9 @@
 #include "gallery/GalleryWindow.h"
 
 #include "controls/ribbon/RibbonSkin.h"
-#include "controls/skin/SkinManager.h"
+#include "controls/skin/SkinDefaults.h"
 #include "controls/skin/SkinPainter.h"
+#include "gallery/Host.h"
 #include "gallery/Pages.h"
 #include "platform/Literals.h"
 
@@ -117,11 +118,6 @@ void TGalleryWindow::SetSkinInfo(const TnvSkinInfo& skinInfo)
     banner.setColor(QPalette::WindowText, skin ? skin->Skin().CaptionText : Qt::white);
     FBanner->setPalette(banner);
     FSkinSwitch->setChecked(skin != nullptr);
-}
-
-void SwitchSkin(bool isOn)
-{
-    TnvSkinManager::ApplyNewSkin(isOn ? DefaultUserSkinData() : QByteArray(), u"Korvale"_s);
 }
 
 } // namespace korvale::gallery

@@ -33,7 +33,4 @@ private:
     QHash<int, TGalleryPage*> FPages;
 };
 
-/// Switches the user's skin on or off.
-void SwitchSkin(bool isOn);
-
 } // namespace korvale::gallery

@@ -1,6 +1,7 @@
 // korvale-gallery: a host that shows every family of controls, or saves them as pictures.
 
 #include "controls/base/Application.h"
+#include "gallery/Host.h"
 #include "gallery/Screenshots.h"
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
@@ -59,6 +60,7 @@ int Run(int argc, char** argv)
 
     TApplication application(argc, argv);
     SetFormatSettings(TFormatSettings::Slovenian());
+    const THost host;
     const auto window = CreateForm<TGalleryWindow>();
     if (options.ScreenshotFolder.isEmpty()) {
         window->ShowPage(0);

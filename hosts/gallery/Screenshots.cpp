@@ -1,5 +1,7 @@
 #include "gallery/Screenshots.h"
 
+#include "controls/skin/SkinManager.h"
+#include "gallery/Host.h"
 #include "gallery/Pages.h"
 #include "platform/Exception.h"
 #include "platform/Literals.h"
@@ -143,6 +145,7 @@ void SaveScreenshots(TGalleryWindow& window, const QString& folder, const QStrin
     window.show();
     for (const bool isSkinned : {false, true}) {
         SwitchSkin(isSkinned);
+        WaitUntil([=] { return TnvSkinManager::ReadSkinInfo(nullptr).GetEnabled() == isSkinned; }, u"the skin"_s);
         for (int index = 0; index < int(Pages().size()); ++index) {
             const QString name = Pages()[size_t(index)].Name.toString();
             if (onlyPage.isEmpty() || onlyPage == name)

@@ -3,6 +3,7 @@
 #include "common/hooks/RedirectedFunctions.h"
 #include "controls/base/Application.h"
 #include "controls/base/Form.h"
+#include "controls/skin/SkinLoadThread.h"
 #include "controls/skin/SkinManagerBase.h"
 #include "controls/skin/SkinPainter.h"
 #include "platform/Literals.h"
@@ -35,11 +36,17 @@ void TnvSkinManager::Release()
     delete Instance();
 }
 
-void TnvSkinManager::Initialize(TnvThreadBase*, TnvSkinScheme skinScheme)
+void TnvSkinManager::Initialize(std::shared_ptr<TnvThreadBase> newVersionThread, TnvSkinScheme skinScheme)
 {
     SkinDefaults().Initialize(skinScheme);
     GlobalSkinInfo() = ReadSkinInfo(nullptr);
+    if (SkinsEnabledInIni()) {
+        TnvThreadBase::Create<TnvSkinLoadThread>(false, std::move(newVersionThread));
+        return;
+    }
     EnableSkins(false);
+    if (newVersionThread)
+        newVersionThread->Resume();
 }
 
 void TnvSkinManager::ApplyNewSkin(const QByteArray& stream, const QString& skinName)

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class QObject;
 class QWidget;
 
@@ -25,7 +27,7 @@ public:
     /// The host's start-up call: sets the colour scheme and, if the settings enable skins, loads the user's on a
     /// thread. `newVersionThread`, which may be null, is resumed afterwards, with the skin's number as its CustomID if
     /// the database lacks that skin.
-    static void Initialize(TnvThreadBase* newVersionThread, TnvSkinScheme skinScheme);
+    static void Initialize(std::shared_ptr<TnvThreadBase> newVersionThread, TnvSkinScheme skinScheme);
 
     /// Switches to the skin in `stream`, or switches skins off if it holds none.
     static void ApplyNewSkin(const QByteArray& stream, const QString& skinName);

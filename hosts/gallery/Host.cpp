@@ -1,0 +1,69 @@
+#include "gallery/Host.h"
+
+#include "common/hooks/RedirectedFunctions.h"
+#include "common/settings/KeyTypeLists.h"
+#include "component/nvdatabase/Database.h"
+#include "component/nvdatabase/threads/ThreadBase.h"
+#include "controls/skin/SkinData.h"
+#include "controls/skin/SkinManager.h"
+#include "gallery/SampleServer.h"
+#include "platform/Literals.h"
+
+namespace korvale::gallery {
+
+namespace {
+
+constexpr std::pair<TIniKeyType, QStringView> SettingsLists[] = {
+    {TIniKeyType::ktUser, u"ProgramU"},
+    {TIniKeyType::ktMachine, u"ProgramM"},
+    {TIniKeyType::ktCompany, u"ProgramC"},
+};
+
+QString ReadSetting(const QString& listName, const QString& key, const QString& fallback)
+{
+    for (const auto& [keyType, name] : SettingsLists) {
+        if (name == listName)
+            return GetKeyTypeValue(keyType, key, fallback);
+    }
+    return fallback;
+}
+
+} // namespace
+
+THost::THost()
+    : FServer(TSampleServer::Start())
+{
+    for (const auto& [keyType, name] : SettingsLists) {
+        const auto list = std::make_shared<TStringList>();
+        list->Add(u"Changed=F"_s);
+        InstallKeyTypeList(keyType, list);
+    }
+    SetKeyTypeValue(TIniKeyType::ktUser, u"cxSkinsID"_s, u"1"_s);
+    GetRedirectedFunctions().WriteIniReadString(ReadSetting);
+    if (FServer)
+        FServer->Connect(GetDefaultDatabase());
+    SwitchSkin(false);
+}
+
+THost::~THost()
+{
+    TnvThreadBase::TreadsTerminate(AllThreadGroups);
+    TnvThreadBase::WaitForThreads();
+    FreeDefaultDatabase();
+}
+
+bool HasSampleData()
+{
+    return FindDefaultDatabase() && FindDefaultDatabase()->Connected();
+}
+
+void SwitchSkin(bool isOn)
+{
+    SetKeyTypeValue(TIniKeyType::ktUser, u"cxSkinsEnabled"_s, BoolToDigit(isOn));
+    if (isOn && !HasSampleData())
+        TnvSkinManager::ApplyNewSkin(DefaultUserSkinData(), u"Korvale"_s);
+    else
+        TnvSkinManager::Initialize(nullptr, TnvSkinScheme::scsSV);
+}
+
+} // namespace korvale::gallery

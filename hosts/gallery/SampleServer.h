@@ -1,0 +1,22 @@
+#pragma once
+
+// The test database server, running inside the gallery with the business schema and sample.sql.
+
+#include <memory>
+
+namespace korvale {
+class TnvDatabase;
+}
+
+namespace korvale::gallery {
+
+class TSampleServer {
+public:
+    /// Null in a build without the test server.
+    static std::unique_ptr<TSampleServer> Start();
+    virtual ~TSampleServer() = default;
+
+    virtual void Connect(TnvDatabase& database) const = 0;
+};
+
+} // namespace korvale::gallery
