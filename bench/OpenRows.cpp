@@ -79,13 +79,17 @@ void ExpectAllRows(benchmark::State& state, int rows)
 void OpenDataSet(benchmark::State& state)
 {
     fixtures::TTestDatabase& database = Database();
-    for ([[maybe_unused]] auto iteration : state) {
-        const double before = HeapInUse();
-        const auto query = database.OpenQuery(Select.toString());
-        state.counters["memory"] = HeapInUse() - before;
-        state.counters["data"] = double{RowCount} * RowBytes;
-        ExpectAllRows(state, query->RecordCount());
-    }
+    std::unique_ptr<TMSQuery> query;
+    for ([[maybe_unused]] auto iteration : state)
+        query = database.OpenQuery(Select.toString());
+    ExpectAllRows(state, query->RecordCount());
+
+    // The server shares the heap, so the rows are weighed by what closing gives back once it is idle.
+    database.Connection.ExecSQL(u"select 1"_s);
+    const double whileOpen = HeapInUse();
+    query.reset();
+    state.counters["memory"] = whileOpen - HeapInUse();
+    state.counters["data"] = double{RowCount} * RowBytes;
 }
 
 void BareLoop(benchmark::State& state)
