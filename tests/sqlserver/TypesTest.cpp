@@ -36,6 +36,8 @@ std::vector<TTypeCase> TypeCases()
         {"decimal(12,2)", ftBCD, money(-500), u"-0.05"_s},
         {"decimal(18,0)", ftLargeint, Q_INT64_C(123456789012345678), u"123456789012345678"_s},
         {"decimal(19,6)", ftFloat, 1234.567891, u"1234.567891"_s},
+        {"smallmoney", ftCurrency, money(-12345)},
+        {"money", ftCurrency, money(Q_INT64_C(12345678901234))},
         {"money", ftCurrency, money(Q_INT64_C(-9223372036854775807)), u"-922337203685477.5807"_s},
         {"datetime", ftDateTime, EncodeDateTime(2024, 2, 29, 8, 7, 6, 997), u"2024-02-29 08:07:06.997"_s},
         {"datetime", ftDateTime, EncodeDateTime(1753, 1, 1, 6, 0, 0, 3), u"1753-01-01 06:00:00.003"_s},

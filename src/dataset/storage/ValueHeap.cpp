@@ -22,12 +22,33 @@ qsizetype Footprint(qsizetype size)
     return HeaderSize + size + size % 2;
 }
 
+// Every text of every fetched row passes through these two. The compiler vectorises their loops of fixed length.
+constexpr qsizetype Stride = 8;
+
 bool IsLatin1(QStringView text)
 {
+    const char16_t* source = text.utf16();
+    qsizetype left = text.size();
     char16_t all = 0;
-    for (const QChar character : text)
-        all |= character.unicode();
+    for (; left >= Stride; left -= Stride, source += Stride) {
+        for (qsizetype index = 0; index < Stride; ++index)
+            all |= source[index];
+    }
+    while (left > 0)
+        all |= source[--left];
     return all < 0x100;
+}
+
+void CopyAsLatin1(QStringView text, char* __restrict target)
+{
+    const char16_t* source = text.utf16();
+    qsizetype left = text.size();
+    for (; left >= Stride; left -= Stride, source += Stride, target += Stride) {
+        for (qsizetype index = 0; index < Stride; ++index)
+            target[index] = static_cast<char>(source[index]);
+    }
+    while (left-- > 0)
+        target[left] = static_cast<char>(source[left]);
 }
 
 } // namespace
@@ -38,13 +59,10 @@ TValueHeap::TRef TValueHeap::AddText(QStringView text)
         return AddWhole(text.toString());
 
     TRef ref = 0;
-    if (IsLatin1(text)) {
-        char* target = Allocate(text.size(), false, ref);
-        for (const QChar character : text)
-            *target++ = static_cast<char>(character.unicode());
-    } else {
+    if (IsLatin1(text))
+        CopyAsLatin1(text, Allocate(text.size(), false, ref));
+    else
         std::memcpy(Allocate(text.size() * 2, true, ref), text.data(), static_cast<size_t>(text.size()) * 2);
-    }
     return ref;
 }
 

@@ -136,7 +136,7 @@ bool IsMoney(SQLHSTMT statement, SQLUSMALLINT number)
 
 } // namespace
 
-TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming)
+TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming, TDriverFamily family)
 {
     std::array<SQLWCHAR, 257> name{};
     SQLSMALLINT nameLength = 0;
@@ -148,6 +148,8 @@ TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimmi
     server.IsMoney = server.Type == SQL_DECIMAL && IsMoney(statement, number);
 
     TColumn column = Classify(server, trimming);
+    if (server.IsMoney && family == TDriverFamily::FreeTds)
+        column = {column.Definition, TTransfer::Money, SQL_C_BINARY, sizeof(qint64)};
     TFieldDef& definition = column.Definition;
     definition.Name = FromWide(name.data());
     // No field is required: a result does not tell which columns have defaults, so the server is left to judge.

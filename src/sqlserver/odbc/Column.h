@@ -5,6 +5,7 @@
 #include "dataset/FieldDefs.h"
 #include "sqlserver/Command.h"
 #include "sqlserver/odbc/Api.h"
+#include "sqlserver/odbc/Driver.h"
 
 namespace korvale::odbc {
 
@@ -16,6 +17,7 @@ enum class TTransfer {
     // Decimals travel as text: that is exact, and FreeTDS's own conversion depends on the C locale.
     DecimalAsCurrency,
     DecimalAsFloat,
+    Money, ///< As it came over the wire, which spares FreeTDS a printf for every value.
     Timestamp,
     TimeOfDay,
     Text,
@@ -32,6 +34,6 @@ struct TColumn {
 };
 
 /// `number` counts from 1. The name is as the server gives it, so it may be empty or repeated.
-TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming);
+TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming, TDriverFamily family);
 
 } // namespace korvale::odbc

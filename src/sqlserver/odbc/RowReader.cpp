@@ -9,7 +9,7 @@ namespace korvale::odbc {
 
 namespace {
 
-constexpr SQLLEN BlockBytes = 128 * 1024;
+constexpr SQLLEN BlockBytes = 16 * 1024; // A block is read back while it is still in the first-level cache.
 constexpr SQLLEN MostRowsInBlock = 256;
 constexpr qsizetype FirstPieceSize = 1024;
 
@@ -19,6 +19,13 @@ T Load(const char* data)
     T value;
     std::memcpy(&value, data, sizeof value);
     return value;
+}
+
+/// In ten-thousandths. A money has its high half first; a smallmoney has only one.
+qint64 MoneyAt(const char* data, SQLLEN length)
+{
+    const qint64 first = Load<qint32>(data);
+    return length == sizeof(qint32) ? first : first << 32 | Load<quint32>(data + sizeof(qint32));
 }
 
 QStringView TextAt(const char* data, SQLLEN length)
@@ -33,18 +40,18 @@ QStringView WithoutTrailingBlanks(QStringView text)
     return text;
 }
 
-void CheckWhole(const TColumn& column, SQLLEN length)
+[[noreturn, gnu::noinline]] void RaiseTruncated(const TColumn& column)
 {
-    const SQLLEN terminator = column.CType == SQL_C_WCHAR ? 2 : column.CType == SQL_C_CHAR ? 1 : 0;
-    if (length < 0 || length + terminator > column.BufferSize)
-        throw EDAError(0, u"A value of the column \"%1\" is longer than the column"_s.arg(column.Definition.Name));
+    throw EDAError(0, u"A value of the column \"%1\" is longer than the column"_s.arg(column.Definition.Name));
 }
 
 void Store(TRowStore::TRowWriter& row, int index, const TColumn& column, const char* data, SQLLEN length)
 {
     if (length == SQL_NULL_DATA)
         return;
-    CheckWhole(column, length);
+    const SQLLEN terminator = column.CType == SQL_C_WCHAR ? 2 : column.CType == SQL_C_CHAR ? 1 : 0;
+    if (length < 0 || length + terminator > column.BufferSize)
+        RaiseTruncated(column);
     switch (column.Transfer) {
     case TTransfer::Bit:
         return row.SetBoolean(index, *data != 0);
@@ -58,6 +65,8 @@ void Store(TRowStore::TRowWriter& row, int index, const TColumn& column, const c
         return row.SetCurrency(index, CurrencyOf({data, static_cast<size_t>(length)}).Scaled());
     case TTransfer::DecimalAsFloat:
         return row.SetFloat(index, FloatOf({data, static_cast<size_t>(length)}));
+    case TTransfer::Money:
+        return row.SetCurrency(index, MoneyAt(data, length));
     case TTransfer::Timestamp:
         return row.SetDateTime(index, DateTimeOf(Load<SQL_TIMESTAMP_STRUCT>(data)).Value());
     case TTransfer::TimeOfDay:
@@ -73,12 +82,12 @@ void Store(TRowStore::TRowWriter& row, int index, const TColumn& column, const c
 
 } // namespace
 
-TRowReader::TRowReader(SQLHSTMT statement, int columnCount, TTrimming trimming)
+TRowReader::TRowReader(SQLHSTMT statement, int columnCount, TTrimming trimming, TDriverFamily family)
     : FStatement(statement)
 {
     SQLLEN rowSize = 0;
     for (int column = 0; column < columnCount; ++column) {
-        FBuffers.push_back({DescribeColumn(statement, static_cast<SQLUSMALLINT>(column + 1), trimming)});
+        FBuffers.push_back({DescribeColumn(statement, static_cast<SQLUSMALLINT>(column + 1), trimming, family)});
         const SQLLEN size = FBuffers.back().Column.BufferSize;
         rowSize += size;
         if (size > 0 && FBoundCount == column)

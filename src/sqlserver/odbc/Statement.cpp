@@ -69,7 +69,7 @@ bool TStatement::SkipRowCounts()
         SQLSMALLINT columnCount = 0;
         Verify(SQLNumResultCols(FHandle.get(), &columnCount));
         if (columnCount > 0) {
-            FReader.emplace(FHandle.get(), columnCount, FTrimming);
+            FReader.emplace(FHandle.get(), columnCount, FTrimming, FSession.Family());
             return true;
         }
         SQLLEN rowCount = -1;
