@@ -1,6 +1,7 @@
 #include "sqlserver/MSConnection.h"
 
 #include "common/DeploymentSettings.h"
+#include "common/log/Log.h"
 #include "platform/Literals.h"
 #include "platform/Variant.h"
 #include "sqlserver/CustomMSDataSet.h"
@@ -200,6 +201,20 @@ int TMSConnection::ExecSQL(const QString& sql, const QVariantList& params)
     const auto execution = Execute(TCommand::Bind(sql, ParamsInOrder(sql, params)));
     execution->Finish();
     return execution->RowsAffected();
+}
+
+void TMSConnection::ExecCleanUp(const QString& sql)
+{
+    try {
+        // What a closed session had set has gone with it.
+        if (FSession)
+            ExecSQL(sql);
+    } catch (const Exception& error) {
+        if (FTransaction == TTransactionState::Lost)
+            CloseSession();
+        else
+            AddToLogError(error, this, sql);
+    }
 }
 
 QList<QVariantList> TMSConnection::QueryRows(const QString& sql, const QVariantList& params)

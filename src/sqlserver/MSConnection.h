@@ -85,6 +85,9 @@ public:
 
     /// Runs a statement whose `:name` parameters take `params` in order, and returns the rows affected, or -1.
     int ExecSQL(const QString& sql, const QVariantList& params = {});
+    /// For a statement that restores the session after a failure. When the server has given the transaction up, so
+    /// that nothing may run, the session is ended instead. Its own errors are only logged.
+    void ExecCleanUp(const QString& sql);
     /// The rows of the first result of such a statement.
     QList<QVariantList> QueryRows(const QString& sql, const QVariantList& params = {});
     /// Sends a command; its results are read through what is returned.

@@ -63,4 +63,10 @@ QString QuotedName(QString name)
     return u'[' + name.replace(u']', u"]]"_s) + u']';
 }
 
+QString PlainOrQuotedName(const QString& name)
+{
+    const TSqlTokens tokens = TokenizeSql(name);
+    return tokens.size() == 1 && tokens.front().Kind == TSqlTokenKind::tkWord ? name : QuotedName(name);
+}
+
 } // namespace korvale

@@ -40,5 +40,7 @@ private:
 
 /// In brackets.
 QString QuotedName(QString name);
+/// In brackets, unless it is a single word.
+QString PlainOrQuotedName(const QString& name);
 
 } // namespace korvale

@@ -8,6 +8,8 @@
 #include "component/nvdatabase/fields/NumberEntry.h"
 #include "component/nvdatabase/hooks/DatasetHooks.h"
 #include "component/nvdatabase/hooks/Reporting.h"
+#include "component/nvdatabase/rules/DatasetUpdater.h"
+#include "component/nvdatabase/rules/KeyChange.h"
 #include "platform/NumberText.h"
 
 namespace korvale {
@@ -257,6 +259,35 @@ void TnvDataset::InternalPost()
     const TSqlBusyCursor busy;
     FollowThread();
     TCustomMSDataSet::InternalPost();
+}
+
+void TnvDataset::SetRITable(const QString& table)
+{
+    if (std::exchange(FRITable, table) != table)
+        slFieldsChangePKey.reset();
+}
+
+bool TnvDataset::AllowRIUpdate() const
+{
+    return korvale::AllowRIUpdate(*this);
+}
+
+void TnvDataset::DoBeforePost()
+{
+    MarkChangedKeys(*this);
+    TCustomMSDataSet::DoBeforePost();
+}
+
+std::unique_ptr<TMSDataSetService> TnvDataset::CreateService()
+{
+    return std::make_unique<TnvDataSetService>(*this);
+}
+
+void TnvDataset::DoAfterUpdateExecute(TStatementTypes types, TParams& params)
+{
+    if (types.testFlag(TStatementType::stUpdate))
+        RunKeyChangeProcedures(*this);
+    TCustomMSDataSet::DoAfterUpdateExecute(types, params);
 }
 
 void TnvDataset::InternalDelete()

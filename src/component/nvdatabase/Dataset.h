@@ -69,7 +69,11 @@ public:
     void SetEditable(bool editable) { SetReadOnly(!editable); }
     /// The table that the referential statements write.
     const QString& RITable() const { return FRITable; }
-    void SetRITable(const QString& table) { FRITable = table; }
+    /// Another table drops the key-change map.
+    void SetRITable(const QString& table);
+    /// A line FIELD=PROCEDURE for each key field of that table, once a post has asked for them; see KeyChange.h.
+    std::optional<TStringList> slFieldsChangePKey;
+    bool AllowRIUpdate() const;
     /// The kinds of update statement that are not sent.
     TStatementTypes IgnoreSQL() const { return FIgnoreSQL; }
     void SetIgnoreSQL(TStatementTypes types) { FIgnoreSQL = types; }
@@ -134,6 +138,9 @@ protected:
     void DoAfterOpen() override;
     void DoBeforeClose() override;
     void DoBeforeEdit() override;
+    void DoBeforePost() override;
+    std::unique_ptr<TMSDataSetService> CreateService() override;
+    void DoAfterUpdateExecute(TStatementTypes types, TParams& params) override;
     void InternalInitFieldDefs() override;
     bool InternalRefresh() override;
     void InternalPost() override;

@@ -53,7 +53,9 @@ void TnvStoredProc::SetStoredProcName(const QString& name)
 /// The inner dataset, on the calling thread's connection.
 TMSStoredProc& TnvStoredProc::Bound()
 {
-    if (!StoredProcName().isEmpty())
+    if (FOwnConnection)
+        FDataset.SetConnection(FOwnConnection);
+    else if (!StoredProcName().isEmpty())
         SetDatabase(FDatabase);
     return FDataset;
 }

@@ -21,6 +21,8 @@ public:
 
     TnvDatabase* Database() const { return FDatabase; }
     void SetDatabase(TnvDatabase* database);
+    /// Runs it through this connection, whichever the database would give; null ends that.
+    void SetConnection(TMSConnection* connection) { FOwnConnection = connection; }
     const QString& StoredProcName() const { return FDataset.StoredProcName(); }
     /// A procedure that was given no database of its own connects the default one here.
     void SetStoredProcName(const QString& name);
@@ -136,6 +138,7 @@ private:
     QString RecordsText() const;
 
     QPointer<TnvDatabase> FDatabase;
+    TMSConnection* FOwnConnection = nullptr;
     TMSStoredProc FDataset{this};
     TnvParamsInterface FParamsInterface{*this};
     bool FDontHandleException = false;

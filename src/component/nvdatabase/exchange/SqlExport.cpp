@@ -19,13 +19,6 @@ bool FitsCodePage(const QString& text)
     return FromWindows1250(ToWindows1250(text)) == text;
 }
 
-QString ColumnName(const TField& field)
-{
-    const TSqlTokens tokens = TokenizeSql(field.FieldName());
-    const bool isPlain = tokens.size() == 1 && tokens.front().Kind == TSqlTokenKind::tkWord;
-    return isPlain ? field.FieldName() : QuotedName(field.FieldName());
-}
-
 QString Literal(const TField& field)
 {
     const TFieldType type = field.DataType();
@@ -50,7 +43,7 @@ QString InsertStatement(const TDataSet& dataSet, const QString& tableName)
     for (const TField& field : dataSet.Fields()) {
         const bool isBinaryBlob = field.IsBlob() && ValueKindOf(field.DataType()) == vkBytes;
         if (!field.IsNull() && !isBinaryBlob) {
-            columns << ColumnName(field);
+            columns << PlainOrQuotedName(field.FieldName());
             values << Literal(field);
         }
     }
