@@ -8,10 +8,13 @@
 
 namespace korvale {
 
-/// Which texts lose their trailing blanks as they are read.
-struct TTrimming {
-    bool FixedChar = true;
-    bool VarChar = false;
+/// How the texts of a result are read.
+struct TTextReading {
+    bool TrimFixedChar = true;
+    bool TrimVarChar = false;
+    /// If not, a memo comes as its stored bytes, taken for Windows-1250. A memo may hold compressed data, and
+    /// FreeTDS cannot translate the five bytes that the code page leaves undefined.
+    bool TranslateMemos = true;
 };
 
 struct TCommand {
@@ -22,7 +25,7 @@ struct TCommand {
     QString Text;
     std::vector<TParam> Params; ///< One for each marker, in their order.
     int Timeout = 0; ///< Seconds; 0 waits without limit.
-    TTrimming Trimming;
+    TTextReading TextReading;
     QObject* Sender = nullptr;
 };
 

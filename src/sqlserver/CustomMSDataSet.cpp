@@ -171,7 +171,7 @@ void TCustomMSDataSet::BreakExec()
 std::unique_ptr<TExecution> TCustomMSDataSet::Send(TCommand command)
 {
     command.Timeout = FCommandTimeout;
-    command.Trimming = {FOptions.TrimFixedChar, FOptions.TrimVarChar};
+    command.TextReading = {FOptions.TrimFixedChar, FOptions.TrimVarChar, UsedConnection().AutoTranslate()};
     command.Sender = this;
     return UsedConnection().Execute(std::move(command));
 }

@@ -67,7 +67,12 @@ TColumn Bytes(TFieldType type, int length)
     return {{{}, type, length}, TTransfer::Bytes, SQL_C_BINARY, length};
 }
 
-TColumn Classify(const TServerColumn& server, TTrimming trimming)
+TColumn Memo(TTextReading reading)
+{
+    return reading.TranslateMemos ? Text(ftMemo, 0, false) : Bytes(ftMemo, 0);
+}
+
+TColumn Classify(const TServerColumn& server, TTextReading reading)
 {
     const int length = server.IsBounded() ? static_cast<int>(server.Size) : 0;
     switch (server.Type) {
@@ -98,15 +103,15 @@ TColumn Classify(const TServerColumn& server, TTrimming trimming)
     case SQL_GUID:
         return Text(ftGuid, GuidLength, false);
     case SQL_CHAR:
-        return Text(ftString, length, trimming.FixedChar);
+        return Text(ftString, length, reading.TrimFixedChar);
     case SQL_WCHAR:
-        return Text(ftWideString, length, trimming.FixedChar);
+        return Text(ftWideString, length, reading.TrimFixedChar);
     case SQL_VARCHAR:
-        return length > 0 ? Text(ftString, length, trimming.VarChar) : Text(ftMemo, 0, false);
+        return length > 0 ? Text(ftString, length, reading.TrimVarChar) : Memo(reading);
     case SQL_WVARCHAR:
-        return length > 0 ? Text(ftWideString, length, trimming.VarChar) : Text(ftWideMemo, 0, false);
+        return length > 0 ? Text(ftWideString, length, reading.TrimVarChar) : Text(ftWideMemo, 0, false);
     case SQL_LONGVARCHAR:
-        return Text(ftMemo, 0, false);
+        return Memo(reading);
     case SQL_BINARY:
         return Bytes(ftBytes, length);
     case SQL_VARBINARY:
@@ -136,7 +141,7 @@ bool IsMoney(SQLHSTMT statement, SQLUSMALLINT number)
 
 } // namespace
 
-TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming, TDriverFamily family)
+TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTextReading reading, TDriverFamily family)
 {
     std::array<SQLWCHAR, 257> name{};
     SQLSMALLINT nameLength = 0;
@@ -147,7 +152,7 @@ TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimmi
         SQL_HANDLE_STMT, statement);
     server.IsMoney = server.Type == SQL_DECIMAL && IsMoney(statement, number);
 
-    TColumn column = Classify(server, trimming);
+    TColumn column = Classify(server, reading);
     if (server.IsMoney && family == TDriverFamily::FreeTds)
         column = {column.Definition, TTransfer::Money, SQL_C_BINARY, sizeof(qint64)};
     TFieldDef& definition = column.Definition;

@@ -34,6 +34,6 @@ struct TColumn {
 };
 
 /// `number` counts from 1. The name is as the server gives it, so it may be empty or repeated.
-TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTrimming trimming, TDriverFamily family);
+TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTextReading reading, TDriverFamily family);
 
 } // namespace korvale::odbc

@@ -2,6 +2,7 @@
 
 #include "platform/Literals.h"
 #include "platform/Variant.h"
+#include "platform/Windows1250.h"
 #include "sqlserver/Errors.h"
 #include "sqlserver/odbc/Values.h"
 
@@ -82,12 +83,12 @@ void Store(TRowStore::TRowWriter& row, int index, const TColumn& column, const c
 
 } // namespace
 
-TRowReader::TRowReader(SQLHSTMT statement, int columnCount, TTrimming trimming, TDriverFamily family)
+TRowReader::TRowReader(SQLHSTMT statement, int columnCount, TTextReading reading, TDriverFamily family)
     : FStatement(statement)
 {
     SQLLEN rowSize = 0;
     for (int column = 0; column < columnCount; ++column) {
-        FBuffers.push_back({DescribeColumn(statement, static_cast<SQLUSMALLINT>(column + 1), trimming, family)});
+        FBuffers.push_back({DescribeColumn(statement, static_cast<SQLUSMALLINT>(column + 1), reading, family)});
         const SQLLEN size = FBuffers.back().Column.BufferSize;
         rowSize += size;
         if (size > 0 && FBoundCount == column)
@@ -176,7 +177,9 @@ void TRowReader::StoreUnbound(TRowStore::TRowWriter& row, int column)
     const TBuffer& buffer = FBuffers[column];
     if (buffer.Column.BufferSize == 0) {
         const bool isText = buffer.Column.CType == SQL_C_WCHAR;
-        row.SetValue(column, isText ? ReadInPieces<QString>(column) : ReadInPieces<QByteArray>(column));
+        const QVariant value = isText ? ReadInPieces<QString>(column) : ReadInPieces<QByteArray>(column);
+        const bool isUntranslated = !isText && buffer.Column.Definition.DataType == TFieldType::ftMemo;
+        row.SetValue(column, isUntranslated && !VarIsNull(value) ? FromWindows1250(value.toByteArray()) : value);
         return;
     }
     SQLLEN length = 0;

@@ -11,7 +11,7 @@ namespace korvale::odbc {
 
 class TRowReader {
 public:
-    TRowReader(SQLHSTMT statement, int columnCount, TTrimming trimming, TDriverFamily family);
+    TRowReader(SQLHSTMT statement, int columnCount, TTextReading reading, TDriverFamily family);
     ~TRowReader();
     Q_DISABLE_COPY_MOVE(TRowReader)
 

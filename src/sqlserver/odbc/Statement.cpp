@@ -5,7 +5,7 @@ namespace korvale::odbc {
 TStatement::TStatement(TSession& session, const TCommand& command)
     : FSession(session)
     , FText(command.Text)
-    , FTrimming(command.Trimming)
+    , FTextReading(command.TextReading)
     , FHandle(NewStatement(session.Handle()))
 {
     if (command.Timeout > 0)
@@ -69,7 +69,7 @@ bool TStatement::SkipRowCounts()
         SQLSMALLINT columnCount = 0;
         Verify(SQLNumResultCols(FHandle.get(), &columnCount));
         if (columnCount > 0) {
-            FReader.emplace(FHandle.get(), columnCount, FTrimming, FSession.Family());
+            FReader.emplace(FHandle.get(), columnCount, FTextReading, FSession.Family());
             return true;
         }
         SQLLEN rowCount = -1;

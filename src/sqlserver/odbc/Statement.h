@@ -38,7 +38,7 @@ private:
 
     const TSession& FSession;
     QString FText;
-    TTrimming FTrimming;
+    TTextReading FTextReading;
     std::deque<TBoundParam> FParams; // Before the handle, which must go first.
     TStatementHandle FHandle;
     std::optional<TRowReader> FReader;

@@ -1,12 +1,12 @@
 #include "common/log/Log.h"
 #include "common/Waiting.h"
 #include "common/lib/Shell.h"
+#include "common/log/LogReader.h"
 #include "fixtures/FakeUserInterface.h"
 #include "fixtures/ManualClock.h"
 #include "main/Locations.h"
 #include "main/Printers.h"
 #include "platform/Exception.h"
-#include "platform/Handle.h"
 #include "platform/Literals.h"
 
 #include <QDir>
@@ -22,36 +22,6 @@ using namespace std::chrono_literals;
 using fixtures::ComesTrue;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Somebody else's connection to the log file.
-class TReader {
-public:
-    explicit TReader(const QString& fileName)
-    {
-        sqlite3* database = nullptr;
-        sqlite3_open(fileName.toUtf8().constData(), &database);
-        sqlite3_busy_timeout(database, 120'000);
-        FDatabase.reset(database);
-    }
-
-    // Each row as its values joined with "|".
-    QStringList Query(const char* sql) const
-    {
-        const auto collect = [](void* rows, int count, char** values, char**) {
-            QStringList row;
-            for (int column = 0; column < count; ++column)
-                row.append(values[column] ? QString::fromUtf8(values[column]) : u"NULL"_s);
-            static_cast<QStringList*>(rows)->append(row.join(u'|'));
-            return 0;
-        };
-        QStringList rows;
-        sqlite3_exec(FDatabase.get(), sql, collect, &rows, nullptr);
-        return rows;
-    }
-
-private:
-    THandle<sqlite3, sqlite3_close> FDatabase;
-};
 
 class TnvDataset : public QObject, public ILogSqlSource {
     QString LogSQL() const override { return u"select 1"_s; }
@@ -76,7 +46,7 @@ protected:
     QStringList Logged(const QByteArray& columns) const
     {
         EXPECT_EQ(GetLog()->FlushLogBatch(), 0);
-        return TReader(FileName).Query(("select " + columns + " from Log order by AnNo").constData());
+        return fixtures::TLogReader(FileName).Query(("select " + columns + " from Log order by AnNo").constData());
     }
 
     QTemporaryDir Folder;
@@ -100,7 +70,7 @@ TEST_F(LogThreaded, StoresValuesAsTheyAre)
     EXPECT_THAT(Logged("AnNo, length(Cas), AppName, FormName, ControlName, Sendername, ObjectName, Operation, "
                        "ExceptObject, typeof(BuildNo), TickCount, Error, SenderProp"),
         ElementsAre(u"1|19|App|Error|č|ab|NULL|op|NULL|integer|1000000|\"); drop table Log; --'|NULL"_s));
-    EXPECT_THAT(TReader(FileName).Query("pragma auto_vacuum"), ElementsAre(u"1"_s));
+    EXPECT_THAT(fixtures::TLogReader(FileName).Query("pragma auto_vacuum"), ElementsAre(u"1"_s));
 }
 
 TEST_F(LogThreaded, DescribesAnErrorAlsoWhileItIsHandled)
@@ -218,7 +188,7 @@ TEST_F(LogThreaded, ALockedFileLosesNoRowAndDoublesNone)
 {
     TLogWriter writer(FileName, {1ms, 1ms});
     ASSERT_EQ(writer.Flush(), 0);
-    const TReader other(FileName);
+    const fixtures::TLogReader other(FileName);
 
     // A reader's lock lets the insertions through and stops only the commit.
     other.Query("begin; select * from Log");
@@ -243,7 +213,7 @@ TEST_F(LogThreaded, ABatchIsWrittenWholeOrNotAtAllAndNeverByAdd)
 {
     TLogWriter writer(FileName, {1h, 2min});
     ASSERT_EQ(writer.Flush(), 0);
-    const TReader other(FileName);
+    const fixtures::TLogReader other(FileName);
     other.Query(
         "create trigger refuse before insert on Log when new.Operation = 'b' begin select raise(fail, 'no'); end");
 

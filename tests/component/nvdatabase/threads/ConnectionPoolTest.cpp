@@ -1,0 +1,283 @@
+#include "component/nvdatabase/threads/ConnectionPool.h"
+
+#include "common/Waiting.h"
+#include "common/settings/KeyTypeLists.h"
+#include "component/nvdatabase/threads/RegistryLock.h"
+#include "component/nvdatabase/threads/Worker.h"
+#include "fixtures/BusinessDatabase.h"
+#include "fixtures/ManualClock.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <set>
+
+namespace korvale {
+namespace {
+
+using namespace std::chrono_literals;
+using fixtures::ComesTrue;
+using fixtures::TWorker;
+
+/// Stands for a thread's cache: it says when it is freed.
+class TCompanion : public QObject, public InvThreadedObject {
+public:
+    explicit TCompanion(std::atomic<bool>& freed)
+        : FFreed(freed)
+    {
+        TCompanion::AttachToThread(TnvThreadInfo::OfCurrentThread());
+    }
+    ~TCompanion() override { FFreed = true; }
+
+    TnvThreadInfo ThreadInfo() const override { return FInfo; }
+    QObject* ComponentRef() override { return this; }
+    void ReleaseFromThread() override { FInfo.ReleaseFromThread(); }
+    void AttachToThread(const TnvThreadInfo& info) override
+    {
+        FInfo.Copy(info);
+        TnvThreadBase::RemoveObjectWhenThreadIsDestroyed(*this);
+    }
+
+private:
+    std::atomic<bool>& FFreed;
+    TnvThreadInfo FInfo;
+};
+
+class PoolThreaded : public fixtures::TBusinessDatabaseTest {
+protected:
+    ~PoolThreaded() override
+    {
+        TnvThreadBase::TreadsTerminate(AllThreadGroups);
+        TnvThreadBase::WaitForThreads();
+        InstallKeyTypeList(TIniKeyType::ktMachine, nullptr);
+    }
+
+    static void SetCap(int cap)
+    {
+        InstallKeyTypeList(TIniKeyType::ktMachine,
+            std::make_shared<TStringList>(QStringList{u"Changed=F"_s, u"Thread_MaxConnections=%1"_s.arg(cap)}));
+    }
+
+    int Spid() { return Database.GetIntValue(u"select @@SPID"_s, 0); }
+    int Connections() { return Database.Pool().WorkerConnectionCount(); }
+
+    /// Holds a connection until it is terminated, and shows its server process id as its CustomID.
+    std::shared_ptr<TWorker> Holder(int group)
+    {
+        auto holder = TWorker::Start(group, [this](TnvThreadBase& self) {
+            const int spid = Spid();
+            self.Suspend();
+            self.SetCustomID(spid);
+            self.Terminated();
+            EXPECT_EQ(Spid(), spid);
+        });
+        EXPECT_TRUE(ComesTrue([&] { return holder->CustomID().isValid(); }));
+        return holder;
+    }
+
+    /// Leaves a released set of a connection and a companion, and returns the connection's process id.
+    int ReleaseSet(int group)
+    {
+        int spid = 0;
+        TWorker::RunToEnd(group, [&] {
+            spid = Spid();
+            Companion = new TCompanion(CompanionFreed);
+        });
+        return spid;
+    }
+
+    TCompanion* Companion = nullptr;
+    std::atomic<bool> CompanionFreed = false;
+};
+
+TEST_F(PoolThreaded, AtTheCapAWorkerWaitsWithoutTheLockForAnotherToEnd)
+{
+    SetCap(2);
+    const auto first = Holder(5);
+    const auto second = Holder(5);
+    EXPECT_EQ((std::set{Spid(), first->CustomID().toInt(), second->CustomID().toInt()}.size()), 3U);
+
+    std::atomic<bool> asking = false;
+    std::atomic<int> spid = 0;
+    const auto third = TWorker::Start(5, [&](TnvThreadBase&) {
+        const TRegistryLock heldByTheCaller;
+        asking = true;
+        spid = Spid();
+    });
+    ASSERT_TRUE(ComesTrue([&] { return asking.load(); }));
+    EXPECT_EQ(Connections(), 2); // Takes the lock, so the third is waiting.
+    EXPECT_EQ(spid, 0);
+
+    second->Terminate();
+    third->WaitFor();
+    EXPECT_EQ(spid, second->CustomID().toInt());
+}
+
+TEST_F(PoolThreaded, TheHostsOwnThreadsGiveTheirConnectionsBackToo)
+{
+    SetCap(1);
+    std::set<int> spids;
+    for (int count = 0; count < 3; ++count)
+        std::thread([&] { spids.insert(Spid()); }).join();
+    EXPECT_EQ(spids.size(), 1U);
+    EXPECT_GT(*spids.begin(), 0);
+}
+
+TEST_F(PoolThreaded, ATransactionIsItsThreadsAloneAndEndsWithIt)
+{
+    Server.RunScript(u"create table T (id int)"_s);
+    TWorker::RunToEnd(5, [&] {
+        Database.Connect();
+        Database.StartTransact();
+        Database.ExecSQLNoParam(u"insert T values (1)"_s);
+        TWorker::RunToEnd(5, [&] { EXPECT_EQ(Database.GetIntValue(u"select @@TRANCOUNT"_s, -1), 0); });
+    });
+    TWorker::RunToEnd(5, [&] { EXPECT_EQ(Database.GetIntValue(u"select count(*) + @@TRANCOUNT from T"_s, -1), 0); });
+}
+
+TEST_F(PoolThreaded, ASetFollowsItsConnectionWithinItsGroupOnly)
+{
+    const int spid = ReleaseSet(7);
+    TWorker::RunToEnd(7, [&] {
+        EXPECT_EQ(Spid(), spid);
+        EXPECT_EQ(Companion->ThreadInfo().FId, CurrentThreadId());
+    });
+
+    const auto stranger = Holder(5);
+    EXPECT_EQ(stranger->CustomID().toInt(), spid);
+    EXPECT_TRUE(Companion->ThreadInfo().CanReUse());
+    TnvThreadBase::TreadsTerminate(7);
+    EXPECT_TRUE(CompanionFreed);
+    EXPECT_EQ(Connections(), 1);
+}
+
+TEST_F(PoolThreaded, ASetBringsNoSecondConnectionToAThreadThatHasOne)
+{
+    const auto holder = Holder(5);
+    TWorker::RunToEnd(5, [&] {
+        const int own = Spid();
+        holder->Terminate();
+        holder->WaitFor();
+        ReleaseSet(5);
+        Companion->AttachToThread(TnvThreadInfo::OfCurrentThread());
+        EXPECT_EQ(Spid(), own);
+    });
+}
+
+TEST_F(PoolThreaded, AConnectionIdleForTwoMinutesIsFreedWithItsSetAtTheNextUse)
+{
+    fixtures::TManualClock clock;
+    const auto busy = Holder(5);
+    ReleaseSet(5);
+    clock.Advance(119s);
+    Database.Setup();
+    EXPECT_EQ(Connections(), 2);
+
+    clock.Advance(2s);
+    Database.Setup();
+    EXPECT_EQ(Connections(), 1);
+    EXPECT_TRUE(CompanionFreed);
+    EXPECT_TRUE(ComesTrue([&] { return Server.OpenConnections() == 2; }));
+}
+
+TEST_F(PoolThreaded, TerminatingFreesAConnectionInUseOnlyWhenItsThreadEnds)
+{
+    auto hold = Server.Hold({u"select 42"_s});
+    int answer = 0;
+    TWorker::Start(5, [&](TnvThreadBase&) { answer = Database.GetIntValue(u"select 42"_s, 0); });
+    ASSERT_TRUE(hold.WaitUntilReached());
+    ReleaseSet(7);
+
+    TnvThreadBase::TreadsTerminate(AllThreadGroups);
+    EXPECT_EQ(TnvThreadBase::ThreadCount() + TThreadedObjects::BoundCount() + TThreadedObjects::ReleasedSetCount(), 0);
+    EXPECT_EQ(Connections(), 1);
+
+    hold.Release();
+    TnvThreadBase::WaitForThreads();
+    EXPECT_EQ(answer, 42);
+    EXPECT_EQ(Connections(), 0);
+    EXPECT_EQ(Spid(), Database.ConnectionSPID());
+}
+
+TEST_F(PoolThreaded, ClearingAGroupSparesTheOthersAndWaitsForTheBusy)
+{
+    const auto busy = Holder(5);
+    const auto other = Holder(7);
+    ReleaseSet(5);
+    Database.Pool().Clear(5);
+    EXPECT_EQ(Connections(), 2);
+    busy->Terminate();
+    other->Terminate();
+    TnvThreadBase::WaitForThreads();
+    EXPECT_EQ(Connections(), 1);
+}
+
+TEST_F(PoolThreaded, ADatasetFromAnEndedThreadMovesToItsNewUsersConnection)
+{
+    std::unique_ptr<TnvDataset> query;
+    TWorker::RunToEnd(5, [&] { query = OpenDataset(u"select @@SPID"_s); });
+    EXPECT_NE(query->Fields()[0].AsInteger(), Spid());
+    query->Refresh();
+    EXPECT_EQ(query->Fields()[0].AsInteger(), Spid());
+}
+
+TEST_F(PoolThreaded, SixtyFourWorkersShareTenConnections)
+{
+    constexpr int workers = 64;
+    constexpr int cap = 10;
+    std::mutex lock;
+    std::set<const TMSConnection*> inUse;
+    std::atomic<int> answers = 0;
+    std::atomic<int> drops = 0;
+
+    const auto ask = [&](int number) {
+        const auto query = NewDataset(u"select :number"_s);
+        query->SetParam(u"number"_s, number);
+        query->Open();
+        answers += query->Fields()[0].AsInteger() == number;
+    };
+    const auto work = [&](int number, bool dropped, std::chrono::milliseconds pause) {
+        const TMSConnection* connection = Database.Connection();
+        {
+            const std::scoped_lock guard(lock);
+            EXPECT_TRUE(inUse.insert(connection).second);
+        }
+        EXPECT_LE(Connections(), cap);
+        ask(number);
+        std::this_thread::sleep_for(pause);
+        drops += dropped && Database.GetIntValue(u"select 1 as dropped"_s, 0) == 0;
+        ask(-number);
+        EXPECT_EQ(Database.Connection(), connection);
+        const std::scoped_lock guard(lock);
+        inUse.erase(connection);
+    };
+
+    Server.Drop({u"dropped"_s, 0, testdb::TMatch::Always});
+    std::mt19937 random(64);
+    std::atomic<int> started = 0;
+    auto hold = Server.Hold({u"select @P1"_s, 0, cap});
+    for (int number = 0; number < workers; ++number) {
+        const std::chrono::milliseconds pause(random() % 20);
+        TWorker::Start(2 + number % 3, [&, number, pause](TnvThreadBase&) {
+            ++started;
+            work(number, number % 4 == 0, pause);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 3));
+        if (number == workers / 2) { // The pool is full, and more are waiting.
+            EXPECT_TRUE(hold.WaitUntilReached(cap));
+            hold.Release();
+        }
+        if (number > workers / 2 && number % 8 == 0) {
+            EXPECT_TRUE(ComesTrue([&] { return started > number; }));
+            TnvThreadBase::TreadsTerminate(2 + number % 3);
+        }
+    }
+    TnvThreadBase::WaitForThreads();
+
+    EXPECT_EQ(answers, 2 * workers);
+    EXPECT_EQ(drops, workers / 4);
+    EXPECT_EQ(TnvThreadBase::ThreadCount() + TThreadedObjects::BoundCount(), 0);
+}
+
+} // namespace
+} // namespace korvale
