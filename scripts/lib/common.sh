@@ -17,7 +17,8 @@ as_root() {
 install_packages() {
     local package missing=()
     for package; do
-        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        # A package that is known for two architectures answers twice.
+        [[ $(dpkg-query -W -f ' ${db:Status-Status}' "$package" 2>/dev/null) = *' installed'* ]] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}"

@@ -10,4 +10,7 @@ namespace korvale {
 // when the code is linked into one. Raises EOSError if the system cannot tell.
 QString LibraryFolder();
 
+// From now on the library stays in memory until the process ends, even if the host unloads it.
+void KeepLibraryLoaded();
+
 } // namespace korvale

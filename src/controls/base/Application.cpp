@@ -4,34 +4,34 @@
 #include "controls/skin/PlainStyle.h"
 #include "controls/skin/SkinDefaults.h"
 #include "controls/texts/ControlTexts.h"
+#include "platform/Display.h"
 #include "platform/Exception.h"
 #include "platform/Literals.h"
+#include "platform/Module.h"
 
 #include <QThread>
+
+#include <clocale>
 
 namespace korvale {
 
 namespace {
 
-// Qt ends the process when it finds no display, so that has to be known beforehand.
-bool HasDisplay()
-{
-#ifdef Q_OS_WIN
-    return true;
-#else
-    return std::ranges::any_of(std::array{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
-        [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
-#endif
-}
-
-QApplication* CreateApplication()
+// The process is the host's: its locale, its DPI awareness and its standard error stay as they are.
+void CreateApplication(const TDisplay& display)
 {
     static char name[] = "korvale";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
-    auto* application = new TApplication(count, arguments);
+    static char option[] = "-platform";
+    static char* arguments[] = {name, option, qstrdup(display.Platform.constData()), nullptr};
+    static int count = display.Platform.isEmpty() ? 1 : 3;
+
+    KeepLibraryLoaded();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QCoreApplication::setAttribute(Qt::AA_PluginApplication);
+    const QByteArray locale = std::setlocale(LC_ALL, nullptr);
+    new TApplication(count, arguments); // Kept for good; Qt holds its address.
+    std::setlocale(LC_ALL, locale.constData());
     QApplication::setQuitOnLastWindowClosed(false);
-    return application;
 }
 
 } // namespace
@@ -54,9 +54,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 QApplication& EnsureApplication()
 {
-    static QApplication* own = nullptr;
-    if (!QCoreApplication::instance() && !own && HasDisplay())
-        own = CreateApplication();
+    if (const auto display = QCoreApplication::instance() ? std::nullopt : FindDisplay())
+        CreateApplication(*display);
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application || application->thread() != QThread::currentThread())
         throw EInvalidOperation(u"Okna ni mogoče prikazati."_s);

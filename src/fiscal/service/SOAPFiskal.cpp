@@ -34,7 +34,21 @@ QString EchoText()
         FormatDateTime(u"yyyy-mm-dd", now), FormatDateTime(u"hh:nn:ss", now));
 }
 
+TnvSignCertificate FiscalCertificate()
+{
+    constexpr int group = 100;
+    constexpr int subgroup = 102;
+    TnvSignCertificate certificate;
+    certificate.LoadFromDBGroup(group, subgroup, 0);
+    return certificate;
+}
+
 } // namespace
+
+TSOAPFiskal::TSOAPFiskal(QObject* owner, const TFiskalServerRec& server)
+    : TSOAPFiskal(owner, server, FiscalCertificate())
+{
+}
 
 TSOAPFiskal::TSOAPFiskal(QObject* owner, const TFiskalServerRec& server, TnvSignCertificate certificate)
     : QObject(owner)

@@ -24,6 +24,8 @@ class TSOAPFiskal : public QObject {
     Q_OBJECT
 
 public:
+    // With the company's certificate from the default database. If there is none, signing will say so.
+    TSOAPFiskal(QObject* owner, const TFiskalServerRec& server);
     TSOAPFiskal(QObject* owner, const TFiskalServerRec& server, TnvSignCertificate certificate);
     ~TSOAPFiskal() override;
 

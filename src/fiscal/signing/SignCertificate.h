@@ -8,6 +8,8 @@
 
 namespace korvale {
 
+class TDataSet;
+
 enum class TnvSignCertificateOrigin { scoNone, scoDB, scoDBGroup, scoFile, scoStore, scoStream };
 
 class TnvSignCertificate {
@@ -31,6 +33,10 @@ public:
     bool LoadStream(QIODevice& stream, const QString& passPhrase);
     bool LoadBytes(const QByteArray& bytes, const QString& passPhrase);
     bool LoadFromFile(const QString& fileName, const QString& passPhrase);
+
+    // From the default database's certificate table. Without a row the result is false and the record stays as it
+    // was; a query that fails raises. A group is a multiple of 100, and its rows without a user serve every user.
+    bool LoadFromDBGroup(int group, int subgroup, int userId);
 
     TnvSignCertificateOrigin Origin() const { return FOrigin; }
     bool IsLoaded() const { return FIsLoaded; }
@@ -56,6 +62,8 @@ public:
     bool Equals(const TnvSignCertificate& other) const;
 
 private:
+    bool LoadRow(TDataSet& row, TnvSignCertificateOrigin origin);
+
     mutable std::shared_ptr<ICertificateData> FCertificateData;
     TnvSignCertificateOrigin FOrigin = TnvSignCertificateOrigin::scoNone;
     bool FIsLoaded = false;

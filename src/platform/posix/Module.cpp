@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 namespace korvale {
 
 namespace {
@@ -33,6 +35,13 @@ QString LibraryFolder()
 {
     static const QString folder = QFileInfo(FileMappedAt(reinterpret_cast<quintptr>(&FileMappedAt))).absolutePath();
     return folder;
+}
+
+void KeepLibraryLoaded()
+{
+    Dl_info module{};
+    if (dladdr(reinterpret_cast<void*>(&FileMappedAt), &module))
+        dlopen(module.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace korvale

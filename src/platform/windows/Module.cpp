@@ -33,4 +33,11 @@ QString LibraryFolder()
     return folder;
 }
 
+void KeepLibraryLoaded()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+        reinterpret_cast<LPCWSTR>(&LongestPath), &module);
+}
+
 } // namespace korvale

@@ -1,0 +1,87 @@
+#include "library/Library.h"
+
+#include "common/log/Log.h"
+#include "component/nvdatabase/Database.h"
+#include "controls/dialogs/WidgetUserInterface.h"
+#include "platform/Literals.h"
+#include "sqlserver/LogSqlMonitor.h"
+
+namespace korvale {
+
+namespace {
+
+constinit std::atomic<TLibrary*> Instance = nullptr;
+constinit bool ExitHandlersRan = false;
+
+} // namespace
+
+TLibrary::TLibrary()
+{
+    InstallUserInterface(std::make_shared<TWidgetUserInterface>());
+    SetLogSqlMonitorFactory(NewLogSqlMonitor);
+}
+
+TLibrary::~TLibrary()
+{
+    InstallUserInterface(nullptr);
+    SetLogSqlMonitorFactory(nullptr);
+    if (FDatabase)
+        FreeDefaultDatabase();
+}
+
+void TLibrary::Init(TLogin login)
+{
+    const std::scoped_lock lock(FLock);
+    if (!FDatabase)
+        FLogin = std::move(login);
+}
+
+TnvDatabase& TLibrary::ConnectDatabase()
+{
+    std::unique_lock lock(FLock);
+    if (FDatabase)
+        return *FDatabase;
+    if (!FLogin)
+        throw EInvalidOperation(u"Init must be called before any function that reads the database."_s);
+
+    TnvDatabase& database = GetDefaultDatabase();
+    database.SetUsername(FLogin->Username);
+    database.SetPassword(FLogin->Password);
+    database.SetConnectionType(TnvconnType::ctSDAC);
+    database.SetServer(FLogin->Server);
+    database.SetDatabaseName(FLogin->DatabaseName);
+    FDatabase = &database;
+    FLogin.reset();
+    lock.unlock();
+
+    database.Connect();
+    return database;
+}
+
+TThreadResults& TLibrary::ThreadResults()
+{
+    const std::scoped_lock lock(FLock);
+    return FResults[CurrentThreadId()];
+}
+
+TLibrary& Library()
+{
+    [[maybe_unused]] static const int watching = std::atexit([] { ExitHandlersRan = true; });
+    static std::mutex creation;
+    const std::scoped_lock lock(creation);
+    if (!Instance)
+        Instance = new TLibrary; // To FinalizeLibrary.
+    return *Instance;
+}
+
+bool IsProcessEnding() noexcept
+{
+    return ExitHandlersRan;
+}
+
+void FinalizeLibrary() noexcept
+{
+    delete Instance.exchange(nullptr);
+}
+
+} // namespace korvale
