@@ -3,6 +3,7 @@
 namespace korvale::gallery {
 
 // Each is defined by its own file in pages/.
+void BuildDialogsPage(TGalleryPage& page);
 void BuildEditorsPage(TGalleryPage& page);
 void BuildPanelsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
@@ -13,6 +14,7 @@ std::span<const TPageEntry> Pages()
         {u"editors", u"Urejevalniki", BuildEditorsPage},
         {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
+        {u"dialogs", u"Pogovorna okna", BuildDialogsPage},
     };
     return pages;
 }
