@@ -28,8 +28,8 @@ if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0A00)
     add_link_options(-static -s)
     if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-        # Doubles are computed as on every other system, and a host owes the stack no more than 4-byte alignment.
-        add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+        # Doubles are computed as on every other system; Windows aligns the stack to four bytes only.
+        add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
     endif()
 else()
     # Programs too, so that they can share a precompiled header with the libraries.

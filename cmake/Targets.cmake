@@ -50,10 +50,17 @@ if(KORVALE_TESTS)
     korvale_add_precompiled(core_tests HEADERS ${coreHeaders} gmock/gmock.h LIBRARIES Qt6::Core GTest::gmock)
     korvale_add_precompiled(widgets_tests HEADERS ${widgetHeaders} QTest gmock/gmock.h
         LIBRARIES Qt6::Widgets Qt6::Test GTest::gmock)
+    # Optimising a test takes far longer than running it.
+    set(testOptions $<$<CONFIG:Release>:-O0>)
+    target_compile_options(korvale_precompiled_core_tests PRIVATE ${testOptions})
+    target_compile_options(korvale_precompiled_widgets_tests PRIVATE ${testOptions})
 endif()
 
 function(korvale_configure target widgets suffix)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    if(suffix)
+        target_compile_options(${target} PRIVATE ${testOptions})
+    endif()
     if(widgets)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
         target_precompile_headers(${target} REUSE_FROM korvale_precompiled_widgets${suffix})

@@ -159,4 +159,5 @@ provide_windows_libraries() {
     provide xmlsec1 libxslt openssl
     provide curl openssl
     provide sqlite3
+    provide googletest
 }

@@ -5,7 +5,7 @@
 
 install_wine() {
     if [ "$bits" = 64 ]; then
-        install_packages wine wine64 xvfb xauth
+        install_packages wine wine64 xvfb
     else
         dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
         install_packages wine wine32:i386 qemu-user tdsodbc:i386 libodbc2:i386

@@ -1,0 +1,92 @@
+// The Windows side of the platform layer.
+
+#include "platform/Desktop.h"
+#include "platform/FileAttributes.h"
+#include "platform/Files.h"
+#include "platform/HostProgram.h"
+#include "platform/Literals.h"
+#include "platform/Module.h"
+#include "platform/Network.h"
+#include "platform/Process.h"
+#include "platform/Thread.h"
+#include "platform/Windows1250.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <thread>
+
+namespace korvale {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(System, RunsAProgramAndCapturesItsOutput)
+{
+    const QTemporaryDir folder;
+    TProcessStart start{u"cmd /c \"cd & exit 7\""_s, folder.path(), swHide, true};
+    const auto process = StartProcess(start);
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(process->WaitForExit(60s));
+    EXPECT_EQ(process->ExitCode(), 7u);
+    EXPECT_EQ(FromConsoleEncoding(process->ReadOutput()).trimmed(), QDir::toNativeSeparators(folder.path()));
+
+    start.CommandLine = u"no-such-program"_s;
+    EXPECT_FALSE(StartProcess(start));
+}
+
+TEST(System, KeepsItsOwnCodePageWhateverTheSystemsIs)
+{
+    EXPECT_EQ(ToWindows1250(u"čšž"_s), "\xE8\x9A\x9E"_ba);
+    // Every OEM code page has its line-drawing characters here, and no ANSI one has.
+    EXPECT_EQ(FromConsoleEncoding("\xC4\xB3"_ba), u"─│"_s);
+}
+
+TEST(System, ReplacesAndDeletesFilesWhateverTheirAttributes)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"račun.txt"_s);
+    WriteWholeFile(path, "old");
+    WriteWholeFile(path, "new");
+    EXPECT_EQ(ReadWholeFile(path), "new"_ba);
+    EXPECT_FALSE(IsHiddenOrSystem(path));
+
+    SetFileAttributesW(path.toStdWString().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(IsHiddenOrSystem(path));
+    EXPECT_TRUE(ForceDelete(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(DesktopOpen(path, {}, {}, swHide));
+}
+
+TEST(System, GivesWorkersAComApartmentAndTellsThemFromTheMainThread)
+{
+    std::thread([] {
+        EXPECT_FALSE(IsMainThread());
+        ASSERT_TRUE(EnterComApartment());
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), RPC_E_CHANGED_MODE);
+        LeaveComApartment();
+    }).join();
+    EXPECT_TRUE(IsMainThread());
+}
+
+TEST(System, KnowsTheProgramItsFolderAndTheUsersLocale)
+{
+    EXPECT_EQ(ProgramFileName(), u"windows_tests.exe"_s);
+    EXPECT_TRUE(QFile::exists(LibraryFolder() + u"/korvale.ini"_s));
+    EXPECT_EQ(UserLocaleId(), static_cast<int>(GetUserDefaultLCID()));
+}
+
+TEST(System, PingsAndListsTheTrustedRoots)
+{
+    EXPECT_TRUE(IcmpEcho(u"127.0.0.1"_s, "ping", 30s));
+    EXPECT_TRUE(SystemTrustedRoots().startsWith("-----BEGIN CERTIFICATE-----"));
+}
+
+} // namespace
+} // namespace korvale
