@@ -30,8 +30,8 @@ public:
     bool IsSQLInterActive(TnvAuthPermission permission);
 
 private:
-    bool CheckClerk(const QString& clerkFunction, TnvAuthEntity entity, const QString& permission, TDataSet* dataset);
-    bool TableOpenForClerk(TnvDataset& dataset, const QString& clerkFunction, TnvAuthPermission permission);
+    bool CheckClerk(QStringView clerkFunction, TnvAuthEntity entity, const QString& permission, TDataSet* dataset);
+    bool TableOpenForClerk(TnvDataset& dataset, QStringView clerkFunction, TnvAuthPermission permission);
 };
 
 /// Creates the service on first use. `responseKind` governs the reports of the checks that follow.

@@ -1,6 +1,7 @@
 #include "database/engine/Errors.h"
 #include "database/engine/functions/BuiltIns.h"
 #include "database/engine/values/Timestamp.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 
@@ -84,7 +85,7 @@ TValue Moment(const QDateTime& moment)
 
 TValue Now(TCall)
 {
-    return Moment(QDateTime::currentDateTime());
+    return Moment(korvale::Now().ToQDateTime());
 }
 
 constexpr TBuiltIn Functions[] = {
