@@ -2,6 +2,7 @@
 
 #include "common/log/Log.h"
 #include "component/nvdatabase/Database.h"
+#include "component/nvdatabase/cache/CacheDatasets.h"
 #include "controls/dialogs/WidgetUserInterface.h"
 #include "platform/Literals.h"
 #include "sqlserver/LogSqlMonitor.h"
@@ -25,8 +26,8 @@ TLibrary::~TLibrary()
 {
     InstallUserInterface(nullptr);
     SetLogSqlMonitorFactory(nullptr);
-    if (FDatabase)
-        FreeDefaultDatabase();
+    TCacheDatasets::Finalize();
+    FreeDefaultDatabase();
 }
 
 void TLibrary::Init(TLogin login)

@@ -24,8 +24,9 @@ TEST_F(QueryExports, ReadTheCompanyAndTheDocumentType)
 {
     LogIn();
     EXPECT_EQ(Text(GetTaxnumber(nullptr)), u"12345678"_s);
-    const std::pair<KorvaleText, QString> places[] = {{StoredKey, u"TRGOVINA1/BLAG1"_s}, {u"163300", u"TRŽNICA/BLAG2"_s},
-        {u"1699990000001", u"/"_s}, {u"1632", u"/"_s}, {nullptr, u"/"_s}, {u"16' or ''='", u"/"_s}};
+    const std::pair<KorvaleText, QString> places[] = {{StoredKey, u"TRGOVINA1/BLAG1"_s},
+        {u"163300", u"TRŽNICA/BLAG2"_s}, {u"1699990000001", u"/"_s}, {u"1632", u"/"_s}, {nullptr, u"/"_s},
+        {u"16' or ''='", u"/"_s}};
     for (const auto& [key, place] : places) {
         EXPECT_EQ(Text(GetWorkplace(key)) + u'/' + Text(GetDevice(key)), place);
         EXPECT_EQ(LastError(), "");

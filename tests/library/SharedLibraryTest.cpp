@@ -62,10 +62,12 @@ TEST_F(SharedLibrary, ExportsTheTenFunctionsAndNothingElse)
 
 TEST_F(SharedLibrary, ServesAPlainHostWithNoDisplayAndPrintsNothing)
 {
-    const TToolResult run = RunHost(AfterInit(
-        u"IsDocVersion 2016-02-02 (null) GetTaxnumber x GetWorkplace 163300 GetDevice 163300 CalcFiscalNum 1632000000147 "
-        "CalcZoi 12345678 2016-03-05T08:07:06 7 TRŽNICA B 1.005 false CalcZoiFromKey 1632000000146 2016-03-05T08:07:06 12.5 "
-        "CalcQRBarcode 12345678 2015-08-15T10:13:32 a7e5f55e1dbb48b799268e1a6d8618a3"_s));
+    const TToolResult run =
+        RunHost(AfterInit(u"IsDocVersion 2016-02-02 (null) GetTaxnumber x GetWorkplace 163300 GetDevice 163300 "
+                          u"CalcFiscalNum 1632000000147 "
+                          "CalcZoi 12345678 2016-03-05T08:07:06 7 TRŽNICA B 1.005 false CalcZoiFromKey 1632000000146 "
+                          "2016-03-05T08:07:06 12.5 "
+                          "CalcQRBarcode 12345678 2015-08-15T10:13:32 a7e5f55e1dbb48b799268e1a6d8618a3"_s));
     EXPECT_TRUE(run.Succeeded);
     EXPECT_EQ(run.Errors, QByteArray());
     EXPECT_EQ(QString::fromUtf8(run.Output),
@@ -76,8 +78,8 @@ TEST_F(SharedLibrary, ServesAPlainHostWithNoDisplayAndPrintsNothing)
 
 TEST_F(SharedLibrary, WhereNoWindowCanBeShownTheCallFailsAndTheHostGoesOn)
 {
-    for (const QStringView setting : {u"DISPLAY=", u"DISPLAY=:7391", u"WAYLAND_DISPLAY=/none", u"QT_QPA_PLATFORM=xcb",
-             u"QT_QPA_PLATFORM=none"}) {
+    for (const QStringView setting :
+        {u"DISPLAY=", u"DISPLAY=:7391", u"WAYLAND_DISPLAY=/none", u"QT_QPA_PLATFORM=xcb", u"QT_QPA_PLATFORM=none"}) {
         const TToolResult run =
             RunHost(AfterInit(u"CalcZoiFromKey 1632000000900 2016-03-05 1 GetDevice 163300"_s), {setting.toString()});
         EXPECT_FALSE(run.Succeeded);

@@ -50,6 +50,8 @@ std::unique_ptr<TnvDataset> Open(TnvDatabase& database, QStringView sql, const Q
 
 bool TInvoiceQueries::IsDocVersion(TDateTime date) const
 {
+    if (!date.IsValid())
+        throw EConvertError(u"%1 is not a valid date and time"_s.arg(date.Value()));
     return !Open(FDatabase, DocVersionSql, date)->IsEmpty();
 }
 

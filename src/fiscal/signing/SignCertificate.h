@@ -37,6 +37,9 @@ public:
     // From the default database's certificate table. Without a row the result is false and the record stays as it
     // was; a query that fails raises. A group is a multiple of 100, and its rows without a user serve every user.
     bool LoadFromDBGroup(int group, int subgroup, int userId);
+    // Through the dataset cache. A certificate of another user than the current one needs a permission.
+    bool LoadFromDB(const QVariant& certificateId);
+    static void SetCurrentUserId(int userId); // 1 until the host says otherwise.
 
     TnvSignCertificateOrigin Origin() const { return FOrigin; }
     bool IsLoaded() const { return FIsLoaded; }

@@ -72,7 +72,7 @@ class TCacheDatasets : public TCacheDataset {
 
 public:
     /// Reads the dataset's rows from the server: again if it has read them before, else only with `doOpen`.
-    /// Returns false after an error, which is logged.
+    /// Returns false after an error, which is logged and left in the dataset's `LastError`.
     static bool RefreshTable(TnvDatasetCache& table, bool doOpen, bool move2First);
 
     /// The tables changed since the last poll, which unless forced is made at most once in five seconds.

@@ -88,6 +88,7 @@ void TnvDatasetCache::DropCopies(const std::function<bool(const TVirtualTableCac
 bool TnvDatasetCache::LoadClient()
 {
     FClient.DeleteFields();
+    LastError.clear();
     try {
         Close();
         {
@@ -100,6 +101,7 @@ bool TnvDatasetCache::LoadClient()
             FClient.Load(*this, Params());
         Close();
     } catch (const Exception& error) {
+        LastError = error.Message();
         AddToLogError(error, this, u"RefreshTable"_s);
     }
     return FClient.Active();
