@@ -4,6 +4,7 @@
 #include "common/settings/KeyTypeLists.h"
 #include "component/nvdatabase/Database.h"
 #include "component/nvdatabase/threads/ThreadBase.h"
+#include "controls/dialogs/WidgetUserInterface.h"
 #include "controls/skin/SkinData.h"
 #include "controls/skin/SkinManager.h"
 #include "gallery/SampleServer.h"
@@ -33,6 +34,7 @@ QString ReadSetting(const QString& listName, const QString& key, const QString& 
 THost::THost()
     : FServer(TSampleServer::Start())
 {
+    InstallUserInterface(std::make_shared<TWidgetUserInterface>());
     for (const auto& [keyType, name] : SettingsLists) {
         const auto list = std::make_shared<TStringList>();
         list->Add(u"Changed=F"_s);

@@ -1,6 +1,7 @@
 #include "controls/dialogs/MessageDialog.h"
 #include "controls/buttons/Button.h"
 #include "controls/dialogs/InputBox.h"
+#include "controls/dialogs/WidgetUserInterface.h"
 #include "controls/dialogs/form/DialogText.h"
 #include "fixtures/ManualClock.h"
 #include "fixtures/ScopedSettings.h"
@@ -70,6 +71,19 @@ TEST_F(MessageDialogTest, CustomButtonsAreNumberedInOrderAndCopiedWithTheText)
         u"---------------------------\r\nNapaka\r\n---------------------------\r\nA & B\r\n"
         "---------------------------\r\nDa   Prekini   Prezri   Da za vse   Prikaži   Poženi čarovnika   \r\n"
         "---------------------------\r\n"_s);
+}
+
+TEST_F(MessageDialogTest, TheGuardShowsItThroughTheUserInterface)
+{
+    const auto previous = InstallUserInterface(std::make_shared<TWidgetUserInterface>());
+    SetExceptionHandler({});
+    const TOnNextWindow user([](QWidget& form) {
+        EXPECT_EQ(form.windowTitle(), u"Napaka"_s);
+        EXPECT_EQ(form.findChild<TDialogText*>(u"Instr"_s)->Text(), u"Ni povezave"_s);
+        PressKey(Qt::Key_Return);
+    });
+    Guarded([] { throw Exception(u"Ni povezave"_s); });
+    InstallUserInterface(previous);
 }
 
 /// The temporary folder is the test's own, and so is the desktop's opener.

@@ -99,5 +99,16 @@ TEST_F(PageControlTest, ASheetHasABandWhileTabsShowAndStaysItsOwners)
     EXPECT_EQ(Pages.count(), 3);
 }
 
+TEST_F(PageControlTest, FreedWhileShownItTakesItsSheetsAlongInSilence)
+{
+    auto inner = std::make_unique<TnvcxPageControl>(Pages.ActivePage());
+    const QPointer<TnvcxTabSheet> sheet = &inner->AddPage(u"Glava"_s);
+    inner->AddPage(u"Postavke"_s);
+    inner->show();
+    QObject::connect(inner.get(), &QTabWidget::currentChanged, [] { ADD_FAILURE(); });
+    inner.reset();
+    EXPECT_FALSE(sheet);
+}
+
 } // namespace
 } // namespace korvale

@@ -7,6 +7,9 @@
 #include "gallery/GalleryPage.h"
 #include "platform/Literals.h"
 
+#include <QApplication>
+#include <QProgressBar>
+
 namespace korvale::gallery {
 
 namespace {
@@ -69,6 +72,7 @@ void ShowCommandLinks(TTDButtonStyle style)
 void ShowProgress()
 {
     TnvCustomTaskDialog dialog;
+    dialog.NonNativeDialog = TNonNativeDialog::nndAlways;
     dialog.Title = u"Naknadno potrjevanje"_s;
     dialog.Icon = TTaskDialogIcon::tiInformation;
     dialog.Options = doProgressBar | doVerifyChecked | doAllowDialogCancel;
@@ -85,13 +89,20 @@ void ShowProgress()
     dialog.Execute();
 }
 
+bool HasProgressed()
+{
+    const QWidget* form = QApplication::activeModalWidget();
+    const auto* bar = form ? form->findChild<QProgressBar*>() : nullptr;
+    return bar && bar->value() > 0;
+}
+
 void AddTaskDialogs(TGalleryPage& page)
 {
     using enum TTDButtonStyle;
     page.AddDialog(u"Ukazi"_s, {u"links"_s, [] { ShowCommandLinks(bsNorvane); }});
     page.AddDialog(u"Ukazi, široko"_s, {u"links-wide"_s, [] { ShowCommandLinks(bsZEPHNorvane); }});
     page.AddDialog(u"Ukazi, preprosto"_s, {u"links-plain"_s, [] { ShowCommandLinks(bsOldDefault); }});
-    page.AddDialog(u"Napredek in izbira"_s, {u"progress"_s, ShowProgress});
+    page.AddDialog(u"Napredek in izbira"_s, {u"progress"_s, ShowProgress, HasProgressed});
 }
 
 void AddMarkupSample(QWidget& section)

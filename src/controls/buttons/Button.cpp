@@ -196,8 +196,7 @@ bool TnvCustomButton::event(QEvent* event)
     case QEvent::FocusOut:
         // The default button's look depends on which button has the focus.
         FIsDown = false;
-        for (TnvCustomButton* button : window()->findChildren<TnvCustomButton*>())
-            button->update();
+        window()->update();
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/Button.h"
 #include "controls/dialogs/DialogUnits.h"
+#include "controls/dialogs/HostModality.h"
 #include "controls/editors/LabeledEditors.h"
 #include "platform/Literals.h"
 
@@ -65,6 +66,7 @@ void TnvInputBox::ArrangeControls()
 
 QString TnvInputBox::Execute()
 {
+    const THostModality overHost(*this);
     return ShowModal() == mrOk ? FEditInput->Text() : FDefaultValue;
 }
 

@@ -1,14 +1,14 @@
 #include "controls/dialogs/WidgetUserInterface.h"
 
 #include "controls/base/Application.h"
-#include "platform/Display.h"
+#include "controls/dialogs/HostModality.h"
+#include "controls/dialogs/MessageDialog.h"
 #include "platform/Exception.h"
 
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMimeData>
 #include <QThread>
-#include <QWindow>
 
 namespace korvale {
 
@@ -30,22 +30,6 @@ bool CanShowWindows()
     }
 }
 
-int ExecuteOverHost(QDialog& dialog)
-{
-    std::optional<THostWindowsLock> hostWindows(std::in_place);
-    std::unique_ptr<QWindow> owner;
-    if (!dialog.parentWidget() && hostWindows->ActiveWindow() && QGuiApplication::platformName() == u"windows") {
-        owner.reset(QWindow::fromWinId(hostWindows->ActiveWindow()));
-        dialog.winId();
-        dialog.windowHandle()->setTransientParent(owner.get());
-    }
-    const int result = dialog.exec();
-    hostWindows.reset();
-    // The host runs no Qt event loop that would send the window's removal to the display.
-    QGuiApplication::sync();
-    return result;
-}
-
 QString NameOf(const QWidget* widget)
 {
     return widget ? widget->objectName() : QString();
@@ -61,9 +45,18 @@ TPromptResult TWidgetUserInterface::Prompt(const QString& caption, const QString
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    if (ExecuteOverHost(box) != QDialog::Accepted)
+    const THostModality overHost(box);
+    if (box.exec() != QDialog::Accepted)
         return {TPromptOutcome::poCancelled, {}};
     return {TPromptOutcome::poConfirmed, box.textValue()};
+}
+
+int TWidgetUserInterface::MessageDialog(
+    const QString& message, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton)
+{
+    if (!CanShowWindows())
+        return TAbsentUserInterface::MessageDialog(message, type, buttons, defaultButton);
+    return ShowMessageDialogBasic(message, type, buttons, defaultButton);
 }
 
 void TWidgetUserInterface::BeginBusy()

@@ -9,6 +9,7 @@ namespace korvale {
 class TWidgetUserInterface : public TAbsentUserInterface {
 public:
     TPromptResult Prompt(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    int MessageDialog(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton) override;
     void BeginBusy() override;
     void EndBusy() noexcept override;
     std::optional<QString> ClipboardText() override;

@@ -140,7 +140,9 @@ void TEditFrame::StyleChanged()
         return;
     const TEditStyle style = CurrentStyle();
     QPalette colors;
-    colors.setColor(QPalette::Base, Qt::transparent);
+    // A check box fills its mark with this colour; any other inner widget would cover the frame's fill with it.
+    if (!FInner->inherits("QAbstractButton"))
+        colors.setColor(QPalette::Base, Qt::transparent);
     if (style.TextColor) {
         colors.setColor(QPalette::Text, ToQColor(*style.TextColor));
         colors.setColor(QPalette::WindowText, ToQColor(*style.TextColor));

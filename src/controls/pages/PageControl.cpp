@@ -70,6 +70,13 @@ TnvcxPageControl::TnvcxPageControl(QWidget* parent)
     LookChanged();
 }
 
+TnvcxPageControl::~TnvcxPageControl()
+{
+    // Each sheet that goes makes the row measure the other tabs, which needs the painter.
+    const QSignalBlocker quiet(this);
+    clear();
+}
+
 TnvcxTabSheet& TnvcxPageControl::AddPage(const QString& caption)
 {
     auto* page = new TnvcxTabSheet(this);

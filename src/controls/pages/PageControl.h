@@ -29,6 +29,7 @@ class TnvcxPageControl : public TGuarded<QTabWidget>, public InvSkinSupport, pub
 
 public:
     explicit TnvcxPageControl(QWidget* parent = nullptr);
+    ~TnvcxPageControl() override;
 
     TnvcxPageControlProperties& Properties() { return FProperties; }
 

@@ -1,5 +1,6 @@
 #include "controls/dialogs/form/MessageForm.h"
 
+#include "controls/dialogs/HostModality.h"
 #include "controls/dialogs/form/DialogGlyphs.h"
 #include "controls/dialogs/form/MessageCaption.h"
 #include "controls/dialogs/form/TaskDialogButton.h"
@@ -183,6 +184,7 @@ int TnvMessageForm::Execute()
     FocusFirstButton();
     if (FProgressBar || FDialog.Options.testFlag(doTimer))
         FTimer.start(TimerInterval);
+    const THostModality overHost(*this);
     return ShowModal();
 }
 

@@ -118,6 +118,7 @@ TMessageFormPlaces TMessageFormLayout::SetPositions(bool isExpanded)
     PlaceDetails(isExpanded);
     PlaceCommandLinks();
     PlaceButtonRow();
+    PlaceVerification();
     PlaceFooter();
     FPlaces.Size = {FWidth, FTop + FVertMargin};
     return FPlaces;
@@ -213,8 +214,16 @@ void TMessageFormLayout::PlaceCommandLinks()
 
 void TMessageFormLayout::PlaceButtonRow()
 {
-    const QWidgetList buttons = RowButtons();
+    QWidgetList buttons = RowButtons();
     const int right = FWidth - FHorzSpacing - RowEndGap;
+
+    // Where one row cannot hold them all, the common buttons stay together in the last.
+    if (RowWidth(buttons) > right - FHorzMargin && buttons != FButtons.Common() && buttons != FButtons.Custom()) {
+        PlaceInRows(FButtons.Custom(), FHorzMargin, right, Qt::AlignRight, FButtonHeight);
+        FTop += FButtonGap;
+        buttons = FButtons.Common();
+    }
+
     const QSize toggle = FParts.ExpandButton->size();
     const int toggleLeft = UnderIcon(toggle.width());
     const QRect caption(toggleLeft + toggle.width() + ToggleGap, FTop, ToggleCaptionWidth(), FButtonHeight);
@@ -231,13 +240,16 @@ void TMessageFormLayout::PlaceButtonRow()
             FTop -= FVertSpacing;
     }
     PlaceInRows(buttons, FHorzMargin, right, Qt::AlignRight, FButtonHeight);
+}
 
-    if (FParts.Verification) {
-        const int left = toggleLeft + 3;
-        const int height = FParts.Verification->sizeHint().height();
-        Place(*FParts.Verification, {left, FTop + FButtonGap, FWidth - FHorzMargin - left, height});
-        FTop += FButtonGap + height;
-    }
+void TMessageFormLayout::PlaceVerification()
+{
+    if (!FParts.Verification)
+        return;
+    const int left = UnderIcon(FParts.ExpandButton->width()) + 3;
+    const int height = FParts.Verification->sizeHint().height();
+    Place(*FParts.Verification, {left, FTop + FButtonGap, FWidth - FHorzMargin - left, height});
+    FTop += FButtonGap + height;
 }
 
 void TMessageFormLayout::PlaceFooter()

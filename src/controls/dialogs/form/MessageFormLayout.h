@@ -38,7 +38,7 @@ public:
     TMessageFormLayout(const TnvCustomTaskDialog& dialog, QWidget& form, const TMessageFormParts& parts,
         const TMessageFormButtons& buttons);
 
-    /// The class's single use.
+    /// Call it once.
     TMessageFormPlaces SetPositions(bool isExpanded);
 
 private:
@@ -63,6 +63,7 @@ private:
     void PlaceDetails(bool isExpanded);
     void PlaceCommandLinks();
     void PlaceButtonRow();
+    void PlaceVerification();
     void PlaceFooter();
 
     const TnvCustomTaskDialog& FDialog;
