@@ -132,6 +132,16 @@ void TnvcxPageControl::SetSkinInfo(const TnvSkinInfo& skinInfo)
     LookChanged();
 }
 
+void TnvcxPageControl::paintEvent(QPaintEvent*)
+{
+    // The row's base line goes on under the minimize button.
+    if (FHideTabs || tabPosition() != North || FTabRow->x() == 0)
+        return;
+    QPainter painter(this);
+    DrawHairlines(
+        painter, {0, FTabRow->y(), FTabRow->x() + 1, FTabRow->height()}, Qt::BottomEdge, FPainter->FrameColor());
+}
+
 void TnvcxPageControl::LookChanged()
 {
     FRowIndent->setFixedWidth(ShowMinimizeButton() ? FPainter->RowIndent() : 0);

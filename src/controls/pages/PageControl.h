@@ -65,6 +65,9 @@ public:
     QPointer<QMenu> TabsPopupMenu;
     bool CloseTabWithMiddleButton = false;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void LookChanged();
 
