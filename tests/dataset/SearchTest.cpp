@@ -79,6 +79,8 @@ TEST(LikePattern, BacktracksWithoutExploding)
 {
     EXPECT_TRUE(MatchesLikePattern(u"aab%ab", u"%ab%%ab%", Qt::CaseSensitive));
     EXPECT_FALSE(MatchesLikePattern(u"", u"%_", Qt::CaseSensitive));
+    EXPECT_TRUE(MatchesLikePattern(u"a%_[b", u"%[%][_][[]%", Qt::CaseSensitive));
+    EXPECT_FALSE(MatchesLikePattern(u"ab[_]", u"%[_]", Qt::CaseSensitive));
     EXPECT_FALSE(MatchesLikePattern(QString(2000, u'a'), u"%a"_s.repeated(50) + u'b', Qt::CaseSensitive));
 }
 

@@ -90,21 +90,25 @@ private:
     void ClearResult();
     void KeepOnlyRecord(int recNo);
     void WakeOnKeptRow();
-    void Progress(qint64 fetchId, int current, int total, bool reliable);
+    void Progress(qint64 fetchId, int current, int total, bool reliable) const;
 
     TVoQueryContext QueryContext() const;
-    std::unique_ptr<TVoConnectionTransport> RunQuery();
-    void AnnounceFirstRows(int total, bool reliable);
-    void AnnounceRows(int added, bool withDistinctRow);
+    void OpenStatement(qint64 fetchId);
+    void OpenDataSet(qint64 fetchId);
+    void StartFetch(std::unique_ptr<TVoConnectionTransport> transport);
+    void CreateStructure(const TFieldDefs& columns);
+    void AnnounceStart(int total, int available, bool reliable);
+    void AnnounceEnd(qint64 fetchId, int total);
+    void AnnounceRows(int added);
     void Activate();
 
     void CancelFetch();
     void DropCancelledFetches();
-    void HandleWaitingMessages();
-    bool HandleMessage(TVoFetchThread& fetch);
+    void AwaitCancelledFetches();
+    void HandleMessage(const std::shared_ptr<TVoFetchThread>& fetch);
     void TakePage(TVoFetchThread& fetch);
-    void EndFetch(TVoFetchThread& fetch);
-    void RouteError(const std::exception_ptr& error, const TVoConnectionTransport& transport);
+    void EndFetch(const std::shared_ptr<TVoFetchThread>& fetch);
+    void ReportUnhandled(const std::exception_ptr& error) const noexcept;
 
     QPointer<QObject> FReference;
     IVoGrid* FGrid = nullptr;
@@ -124,8 +128,6 @@ private:
     qint64 FLastStartedFetchId = 0;
     /// The fetches whose end has not been handled, oldest first. All but the last have been cancelled.
     std::vector<std::shared_ptr<TVoFetchThread>> FFetches;
-    /// Met while a page was added; reported at the end of that fetch.
-    std::exception_ptr FProviderError;
 };
 
 } // namespace korvale

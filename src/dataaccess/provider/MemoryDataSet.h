@@ -39,8 +39,6 @@ public:
     /// 1 when a row is marked.
     int DistinctRows = 0;
     TVoSearchMode DistinctPrediction = TVoSearchMode::smFullTextSearch;
-    /// The source's texts come without trailing blanks.
-    bool LocateTrimmed = false;
 
 private:
     template <typename ValueOf>
@@ -50,5 +48,8 @@ private:
     QStringList FNullValues;
     std::vector<bool> FHeldAsText;
 };
+
+/// The number of the first record that has the key, as it is or else without trailing blanks; 0 when there is none.
+int FindKeyRecNo(TDataSet& dataSet, const TVoParamsEx& key);
 
 } // namespace korvale

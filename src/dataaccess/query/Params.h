@@ -50,7 +50,7 @@ public:
 
 private:
     QString FreeName(const QString& wanted) const;
-    void CheckIndex(int index, int limit) const;
+    static void CheckIndex(int index, int limit);
 
     std::vector<TVoParam> FParamList;
 };

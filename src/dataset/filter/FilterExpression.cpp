@@ -286,10 +286,15 @@ bool MatchesLikePattern(QStringView text, QStringView pattern, Qt::CaseSensitivi
     qsizetype retryPattern = -1;
     while (inText < text.size()) {
         const bool patternLeft = inPattern < pattern.size();
+        const bool escaped =
+            inPattern + 2 < pattern.size() && pattern[inPattern] == u'[' && pattern[inPattern + 2] == u']';
         if (patternLeft && pattern[inPattern] == u'%') {
             retryPattern = ++inPattern;
             retryText = inText;
-        } else if (patternLeft && (pattern[inPattern] == u'_' || same(pattern[inPattern], text[inText]))) {
+        } else if (escaped && same(pattern[inPattern + 1], text[inText])) {
+            inPattern += 3;
+            ++inText;
+        } else if (patternLeft && !escaped && (pattern[inPattern] == u'_' || same(pattern[inPattern], text[inText]))) {
             ++inPattern;
             ++inText;
         } else if (retryPattern >= 0) {

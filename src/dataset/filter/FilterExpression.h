@@ -24,7 +24,7 @@ private:
     std::function<std::optional<bool>()> FCondition;
 };
 
-/// SQL's LIKE: "%" stands for any text and "_" for any one character.
+/// SQL's LIKE: "%" stands for any text and "_" for any one character; "[%]" is the character itself.
 bool MatchesLikePattern(QStringView text, QStringView pattern, Qt::CaseSensitivity sensitivity);
 
 } // namespace korvale

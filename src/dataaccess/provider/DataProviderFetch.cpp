@@ -1,0 +1,166 @@
+// The provider's side of the background fetch. A notification may run an event loop, close the provider or even
+// destroy it, so a page is answered before anybody is told of it, and a fetch leaves the list before its end is told.
+
+#include "dataaccess/provider/DataProvider.h"
+
+#include "common/log/Log.h"
+#include "common/ui/UserInterface.h"
+#include "dataaccess/provider/FetchThread.h"
+#include "platform/Literals.h"
+
+#include <QDeadlineTimer>
+
+namespace korvale {
+
+using enum TVoFetchThread::TMessage;
+
+namespace {
+
+constexpr std::chrono::seconds PatienceWithCancel{6};
+
+void RouteError(const std::exception_ptr& error, const TVoConnectionTransport& transport, const TVoErrorEvent& onError)
+{
+    const EVoDataProviderError wrapped = EVoDataProviderError::CreateFrom(error);
+    bool carryOn = false;
+    if (onError)
+        onError(transport.Connection.get(), transport.FetchId, wrapped, carryOn);
+    if (!carryOn)
+        throw wrapped;
+}
+
+void ShowError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        // Ends an operation in silence.
+    } catch (const std::exception& failure) {
+        AddToLogError(failure, nullptr, u"TVoDataProvider"_s);
+        UserInterface()->MessageDialog(ExceptionMessage(failure), TMsgDlgType::mtError, TMsgDlgBtn::mbOK, 0);
+    }
+}
+
+} // namespace
+
+void TVoDataProvider::WaitForRows(int count)
+{
+    const QPointer<TVoDataProvider> alive(this);
+    while (alive && FIsFetching && !FFetches.empty() && FRows.RecordCount() < count) {
+        const std::shared_ptr<TVoFetchThread> fetch = FFetches.back();
+        fetch->WaitForMessage();
+        HandleMessage(fetch);
+    }
+}
+
+void TVoDataProvider::customEvent(QEvent* event)
+{
+    if (event->type() != TVoFetchThread::WakeEvent())
+        return;
+    const QPointer<TVoDataProvider> alive(this);
+    try {
+        DropCancelledFetches();
+        if (!FFetches.empty())
+            HandleMessage(std::shared_ptr(FFetches.back()));
+    } catch (...) {
+        if (alive)
+            ReportUnhandled(std::current_exception());
+    }
+}
+
+void TVoDataProvider::CancelFetch()
+{
+    ++FLastFetchId;
+    if (!FFetches.empty())
+        FFetches.back()->Cancel();
+}
+
+/// Frees the threads and connections of those that have ended, and whose end nobody waits to hear of.
+void TVoDataProvider::DropCancelledFetches()
+{
+    std::erase_if(FFetches, [this](const std::shared_ptr<TVoFetchThread>& fetch) {
+        const bool isOver = fetch->FetchId() != FLastStartedFetchId && fetch->TakeMessage() == FetchEnd;
+        if (isOver)
+            fetch->Join();
+        return isOver;
+    });
+}
+
+void TVoDataProvider::AwaitCancelledFetches()
+{
+    const QDeadlineTimer deadline(PatienceWithCancel);
+    for (const std::shared_ptr<TVoFetchThread>& fetch : std::exchange(FFetches, {})) {
+        if (fetch->WaitForMessage(std::chrono::milliseconds(deadline.remainingTime())))
+            fetch->Join();
+        else
+            fetch->Abandon();
+    }
+}
+
+/// A cancelled fetch has no page waiting, so a page is always one of the present result.
+void TVoDataProvider::HandleMessage(const std::shared_ptr<TVoFetchThread>& fetch)
+{
+    const TVoFetchThread::TMessage message = fetch->TakeMessage();
+    if (message == RowPage)
+        TakePage(*fetch);
+    else if (message == FetchEnd)
+        EndFetch(fetch);
+}
+
+void TVoDataProvider::TakePage(TVoFetchThread& fetch)
+{
+    const TVoConnectionTransport& transport = fetch.Transport();
+    const int total = transport.TotalRowCount;
+    const bool reliable = transport.Reliable;
+    const int added = fetch.Page().RowCount();
+    const bool isFirst = transport.FetchedRowCount <= added;
+    try {
+        if (isFirst)
+            CreateStructure(transport.Columns);
+        FRows.AddPage(fetch.Page());
+    } catch (...) {
+        fetch.RejectPage(std::current_exception());
+        FRows.Cancel();
+        return;
+    }
+    fetch.AcceptPage();
+
+    const QPointer<TVoDataProvider> alive(this);
+    const auto hasNews = [&] { return added > 0 && alive && fetch.FetchId() == FLastFetchId; };
+    if (isFirst && hasNews())
+        AnnounceStart(total, added, reliable);
+    if (hasNews())
+        AnnounceRows(added);
+    if (hasNews())
+        Progress(fetch.FetchId(), FRows.RecordCount(), total, reliable);
+}
+
+/// The connection goes back to its pool with the last reference to `fetch`, which is the caller's.
+void TVoDataProvider::EndFetch(const std::shared_ptr<TVoFetchThread>& fetch)
+{
+    fetch->Join();
+    std::erase(FFetches, fetch);
+    if (fetch->FetchId() != FLastStartedFetchId)
+        return;
+    FIsFetching = false;
+
+    const QPointer<TVoDataProvider> alive(this);
+    const TVoConnectionTransport& transport = fetch->Transport();
+    const bool isCurrent = fetch->FetchId() == FLastFetchId;
+    if (isCurrent && fetch->StoppedAtLimit())
+        TVoFetchStoppedEvent(FLastParams.LookupHandle)(transport.FetchedRowCount, transport.TotalRowCount);
+    if (alive)
+        AnnounceEnd(fetch->FetchId(), FRows.RecordCount());
+    if (alive && isCurrent && fetch->Error())
+        RouteError(fetch->Error(), transport, TVoErrorEvent(OnError));
+}
+
+void TVoDataProvider::ReportUnhandled(const std::exception_ptr& error) const noexcept
+{
+    try {
+        OnUnhandledException ? OnUnhandledException(error) : ShowError(error);
+    } catch (...) {
+        // Nobody is left to tell, and nothing may pass into the event loop.
+    }
+}
+
+} // namespace korvale
