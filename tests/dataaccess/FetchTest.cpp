@@ -1,0 +1,197 @@
+#include "dataaccess/Support.h"
+#include "fixtures/FakeUserInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <random>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using namespace std::chrono_literals;
+using testdb::TServer;
+
+const testdb::TMatch RowsStatement{u"option(fast"_s};
+
+class FetchThreaded : public TProviderTest {
+protected:
+    TVoDataProviderOpenParams AddedItems(int returnRows) const
+    {
+        TVoDataProviderOpenParams request = Request(u"N"_s);
+        request.ReturnRows = returnRows;
+        return request;
+    }
+
+    static bool RunEventsUntil(const std::function<bool()>& condition)
+    {
+        return TServer::WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return condition();
+        });
+    }
+
+private:
+    int FArgumentCount = 0;
+    QCoreApplication FApplication{FArgumentCount, nullptr};
+};
+
+TEST_F(FetchThreaded, DeliversPagesOf80InOrderFromTheEventLoop)
+{
+    AddItems(180);
+    Provider.OnProgress = [&](qint64, int current, int total, bool) { Grid.Log << u"%1/%2"_s.arg(current).arg(total); };
+    Provider.Open(AddedItems(10));
+    EXPECT_EQ(Grid.Heard(), u"clear, -1/0, 0/180, start 180, fields, rows 1-10, 10/180"_s);
+    ASSERT_TRUE(RunEventsUntil([&] { return !Provider.GetIsFetching(); }));
+    EXPECT_EQ(Grid.Heard(), u"rows 11-90, 90/180, rows 91-170, 170/180, rows 171-180, 180/180, end 180, -2/180"_s);
+    EXPECT_EQ(Held(), Stored(u"select acCode from tItem where anQId > 100 order by anQId"_s).replace(u';', u','));
+    EXPECT_EQ(Pool->Count(), 1);
+    EXPECT_EQ(Pool->BusyCount(), 0);
+}
+
+TEST_F(FetchThreaded, RunsTheWholeStatementInTheBackgroundWhenAskedTo)
+{
+    TVoDataProviderOpenParams request = KeyRequest(u"C02"_s, TVoSearchMode::smDistinctWithAll);
+    request.ReturnRows = TVoDataProviderOpenParams::AllRowsInBackground;
+    Provider.Open(request);
+    EXPECT_EQ(Grid.Heard(), u"clear"_s);
+    Provider.WaitForRows();
+    EXPECT_EQ(Grid.Heard(), u"start 3, fields, key 1-1, rows 2-3, end 3"_s);
+    EXPECT_EQ(Provider.GetDisplayValue(1), u"C02 - (brez)"_s);
+}
+
+TEST_F(FetchThreaded, OpensAStatementThatCannotBeCounted)
+{
+    TVoDataProviderOpenParams request = Request();
+    request.ReturnRows = 3;
+    request.DataSourceInfo.SQL = u"with cheap as (select * from tItem where anPrice < 6) select * from cheap"_s;
+    Found(request);
+    EXPECT_EQ(Grid.Heard(), u"clear, start 3?, fields, rows 1-3, rows 4-5, end 5"_s);
+}
+
+TEST_F(FetchThreaded, StopsAtTheRowLimitOnlyWhereItCanSaySo)
+{
+    AddItems(400);
+    TVoDataProviderOpenParams request = AddedItems(10);
+    request.SetMaxRecordFetch(100);
+    Found(request);
+    EXPECT_EQ(Provider.GetRecordCount(), 400);
+
+    Grid.Heard();
+    request.LookupHandle = [&](int shown, int all) { Grid.Log << u"stopped %1/%2"_s.arg(shown).arg(all); };
+    Found(request);
+    EXPECT_EQ(Grid.Heard(),
+        u"stopped 0/0, clear, start 400, fields, rows 1-10, rows 11-90, rows 91-170, stopped 170/400, end 170"_s);
+    EXPECT_EQ(Found(Request(u"A0"_s)), u"A01,A02"_s);
+    EXPECT_EQ(Server.Logins().size(), 1U);
+}
+
+TEST_F(FetchThreaded, ClosingCancelsAStatementThatIsStillRunning)
+{
+    AddItems(3000);
+    Provider.OnError = [](auto&&...) { ADD_FAILURE() << "a cancel is no error"; };
+    for (const bool beforeFirstRow : {true, false}) {
+        const testdb::THold hold =
+            beforeFirstRow ? Server.Hold(RowsStatement) : Server.HoldAfterRows(RowsStatement, 1000);
+        Provider.Open(AddedItems(beforeFirstRow ? TVoDataProviderOpenParams::AllRowsInBackground : 10));
+        Provider.WaitForRows(beforeFirstRow ? 0 : 500);
+        ASSERT_TRUE(hold.WaitUntilReached());
+        Grid.Heard();
+        Provider.Close();
+        ASSERT_TRUE(RunEventsUntil([&] { return Pool->BusyCount() == 0; }));
+        EXPECT_EQ(Grid.Heard(), u"clear, end 0"_s);
+        EXPECT_FALSE(Provider.GetIsFetching());
+        EXPECT_EQ(Pool->Count(), 1);
+    }
+}
+
+TEST_F(FetchThreaded, ALostConnectionIsReportedOnce)
+{
+    AddItems(3000);
+    int reports = 0;
+    Provider.OnError = [&](TVoConnection* connection, qint64, const EVoDataProviderError& error, bool& carryOn) {
+        EXPECT_TRUE(connection->Busy());
+        EXPECT_THROW(std::rethrow_exception(error.OriginalError()), EMSError);
+        carryOn = ++reports == 1;
+    };
+    Server.DropAfterRows({RowsStatement.Text, 0, 3}, 1000);
+    EXPECT_TRUE(Found(AddedItems(10)).startsWith(u"N000001,"));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Pool->Count(), 0);
+
+    EXPECT_THROW(Found(AddedItems(10)), EVoDataProviderError);
+
+    const TFakeUserInterface user;
+    Provider.Open(AddedItems(10));
+    ASSERT_TRUE(RunEventsUntil([&] { return !Provider.GetIsFetching(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(user.Messages.size(), 1);
+    EXPECT_EQ(Found(Request(u"A0"_s)), u"A01,A02"_s);
+}
+
+TEST_F(FetchThreaded, APageThatCannotBeAddedEndsTheFetchWithItsError)
+{
+    AddItems(400);
+    Provider.Open(AddedItems(10));
+    Provider.DataSet().Close();
+    EXPECT_THROW(Provider.WaitForRows(), EVoDataProviderError);
+    EXPECT_FALSE(Provider.GetIsFetching());
+    EXPECT_EQ(Pool->BusyCount(), 0);
+}
+
+TEST_F(FetchThreaded, ANotificationMayReopenOrDestroyTheProvider)
+{
+    AddItems(400);
+    auto provider = std::make_unique<TVoDataProvider>();
+    int pages = 0;
+    provider->OnProgress = [&](qint64, int current, int, bool) {
+        if (current == 90 && ++pages == 1)
+            provider->Open(AddedItems(10));
+        else if (current == 90)
+            provider.reset();
+    };
+    provider->Open(AddedItems(10));
+    ASSERT_TRUE(RunEventsUntil([&] { return !provider; }));
+    EXPECT_EQ(Pool->BusyCount(), 0);
+}
+
+TEST_F(FetchThreaded, AThousandRapidChangesLeaveNothingBehind)
+{
+    AddItems(999);
+    const auto threadCount = [] { return QDir(u"/proc/self/task"_s).count(); };
+    const auto threadsBefore = threadCount();
+    Server.Delay({RowsStatement.Text, 0, testdb::TMatch::Always}, 2ms);
+    std::mt19937 random(9);
+    auto provider = std::make_unique<TVoDataProvider>();
+    QString prefix;
+    const auto expectOnlyWantedRows = [&](qint64, int, int, bool) {
+        TDataSet& rows = provider->DataSet();
+        for (int recNo = 1; recNo <= rows.RecordCount(); recNo += 20)
+            ASSERT_TRUE(VarToStr(rows.ValueAt(recNo, rows.FieldByName(u"acCode"_s))).startsWith(prefix));
+    };
+    for (int round = 0; round < 1000; ++round) {
+        provider->OnProgress = expectOnlyWantedRows;
+        provider->OnError = [](auto*, qint64, const Exception& error, bool&) { ADD_FAILURE() << error.what(); };
+        prefix = u"N000%1"_s.arg(round % 10);
+        TVoDataProviderOpenParams request = Request(prefix);
+        request.ReturnRows = random() % 2 ? 5 : TVoDataProviderOpenParams::AllRowsInBackground;
+        provider->Open(request);
+        if (random() % 2)
+            provider->WaitForRows(6);
+        const std::function<void()> changes[]{[] {}, [] { QCoreApplication::processEvents(); },
+            [&] { provider->Close(); }, [&] { provider->Hibernate(1); },
+            [&] { provider = std::make_unique<TVoDataProvider>(); }};
+        changes[random() % std::size(changes)]();
+    }
+    provider.reset();
+    EXPECT_TRUE(TServer::WaitUntil([&] { return Pool->BusyCount() == 0; }));
+    Pool->Clear();
+    EXPECT_TRUE(TServer::WaitUntil([&] { return Server.OpenConnections() == 0; }));
+    Server.Stop();
+    EXPECT_TRUE(TServer::WaitUntil([&] { return threadCount() <= threadsBefore; }));
+}
+
+} // namespace
+} // namespace korvale
