@@ -41,7 +41,7 @@ QWidget* WidgetOf(QObject* object)
 TCommand CommandFor(const QString& sql, const TParams& params)
 {
     TCommand command = TCommand::Bind(sql, params);
-    command.Trimming = {.FixedChar = true, .VarChar = true};
+    command.TextReading.TrimVarChar = true;
     return command;
 }
 
