@@ -1,0 +1,10 @@
+#include "platform/Excel.h"
+
+namespace korvale {
+
+std::unique_ptr<IExcelApplication> StartExcel()
+{
+    return nullptr;
+}
+
+} // namespace korvale
