@@ -17,13 +17,15 @@ constexpr size_t MaxCopies = 50;
 /// What the last reader left half done must not fail the next one.
 void Rewind(TVirtualTableCache& copy)
 {
-    if (!copy.Active())
-        return;
-    try {
-        copy.First();
-    } catch (const Exception&) {
-        copy.Cancel();
-        copy.First();
+    for (const bool cancelFirst : {false, true}) {
+        try {
+            if (cancelFirst)
+                copy.Cancel();
+            copy.First();
+            return;
+        } catch (const Exception&) {
+            // Even a copy that will not move has the right rows.
+        }
     }
 }
 
