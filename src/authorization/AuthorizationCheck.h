@@ -37,7 +37,7 @@ private:
 /// Creates the service on first use. `responseKind` governs the reports of the checks that follow.
 TnvAuthorizationCheck& GetAuthorizationCheck(TnvAuthResponse responseKind);
 
-/// For the end of the program or the unloading of the library, when no check is running.
+/// Ends the service before the program's end or the library's unloading would. No check may be running.
 void FreeAuthorizationCheck();
 
 } // namespace korvale

@@ -2,9 +2,11 @@
 
 #include "fiscal/signing/SignCertificate.h"
 
+#include "authorization/AuthorizationCheck.h"
 #include "component/nvdatabase/Dataset.h"
 #include "fiscal/signing/CertificateQueries.h"
 #include "fiscal/signing/SignDatasets.h"
+#include "platform/Literals.h"
 #include "platform/NumberText.h"
 #include "platform/Variant.h"
 
@@ -15,7 +17,11 @@ namespace {
 constinit std::atomic<int> CurrentUser = 1;
 
 // Aborts, after a message, unless the user may work with the certificates of other users.
-void RequireAccessToForeignCertificates() { }
+void RequireAccessToForeignCertificates()
+{
+    GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort)
+        .Check(u"SIFMAILJOURNALCERTUSR"_s, TnvAuthPermission::atpUpdate);
+}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "fiscal/Support.h"
 #include "fiscal/signing/SignDatasets.h"
-#include "fixtures/BusinessDatabase.h"
+#include "fixtures/Authorization.h"
+#include "fixtures/FakeUserInterface.h"
+#include "fixtures/ManualClock.h"
 
 namespace korvale {
 
@@ -10,7 +12,7 @@ using namespace fixtures;
 using enum TnvSignCertificateOrigin;
 
 // The rows hold words in place of certificates: loading only copies bytes.
-class CertificateTable : public TBusinessDatabaseTest {
+class CertificateTable : public TAuthorizationTest {
 protected:
     CertificateTable()
     {
@@ -63,6 +65,22 @@ TEST_F(CertificateTable, AnIdIsLookedUpOnce)
     EXPECT_EQ(Record.GetPassPhrase(), u"čšž"_s);
     EXPECT_EQ(Record.Origin(), scoDB);
     EXPECT_EQ(Server.Requests(u"C.acCertificate"_s).size(), 3u);
+}
+
+TEST_F(CertificateTable, AnotherUsersCertificateNeedsThePermission)
+{
+    const TManualClock clock;
+    const TFakeUserInterface user;
+    EXPECT_THROW(Record.LoadFromDB(1), EAbort) << "no user is prepared";
+    LogIn(UserBor);
+    EXPECT_THROW(Record.LoadFromDB(1), EAbort);
+    EXPECT_FALSE(Record.IsLoaded());
+    ASSERT_EQ(user.Messages.size(), 2);
+    EXPECT_TRUE(user.Messages[1].Text.endsWith(u"Certifikati drugih uporabnikov"));
+
+    LogIn(UserAna);
+    ASSERT_TRUE(Record.LoadFromDB(1));
+    EXPECT_EQ(Loaded(), "of user 7"_ba);
 }
 
 TEST_F(CertificateTable, AFailedQueryRaisesAndNeverGivesThePreviousRow)
