@@ -4,10 +4,10 @@
 // need: its price belongs to the machine, and under nested virtualisation it exceeds that of the whole bare loop.
 // Run with --benchmark_repetitions=1 to count it.
 
+#include "BareOdbc.h"
 #include "Ratio.h"
 #include "fixtures/TestDatabase.h"
 #include "sqlserver/odbc/ConnectionString.h"
-#include "sqlserver/odbc/Session.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -52,22 +52,6 @@ from (select a.n * 100000 + b.n * 10000 + c.n * 1000 + d.n * 100 + e.n * 10 + f.
     return *database;
 }
 
-TMSConnectionSettings Login()
-{
-    const testdb::TServer& server = Database().Server;
-    TMSConnectionSettings settings;
-    settings.Server = server.Address();
-    settings.Database = server.Options().Database;
-    settings.Username = server.Options().User;
-    settings.Password = server.Options().Password;
-    return settings;
-}
-
-odbc::TDriver Driver()
-{
-    return odbc::TDriver(odbc::BestDriver(odbc::InstalledDrivers()));
-}
-
 double HeapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
@@ -108,20 +92,9 @@ void BareLoop(benchmark::State& state)
 {
     constexpr std::array<SQLSMALLINT, ColumnCount> types{SQL_C_SLONG, SQL_C_SLONG, SQL_C_SBIGINT, SQL_C_BIT,
         SQL_C_DOUBLE, SQL_C_DOUBLE, SQL_C_TYPE_TIMESTAMP, SQL_C_WCHAR, SQL_C_WCHAR, SQL_C_WCHAR};
-    const odbc::TSession session(Login(), Driver());
-    for ([[maybe_unused]] auto iteration : state) {
-        std::array<std::array<double, 16>, ColumnCount> cells{};
-        std::array<SQLLEN, ColumnCount> lengths{};
-        const odbc::TStatementHandle statement = odbc::NewStatement(session.Handle());
-        SQLExecDirectW(statement.get(), odbc::ToWide(Select.toString()), SQL_NTS);
-        for (SQLUSMALLINT column = 0; column < ColumnCount; ++column)
-            SQLBindCol(
-                statement.get(), column + 1, types[column], &cells[column], sizeof cells[column], &lengths[column]);
-        int rows = 0;
-        while (SQL_SUCCEEDED(SQLFetch(statement.get())))
-            ++rows;
-        ExpectAllRows(state, rows);
-    }
+    const odbc::TSession session(LoginTo(Database().Server), Driver());
+    for ([[maybe_unused]] auto iteration : state)
+        ExpectAllRows(state, ReadBare(session, Select.toString(), types));
 }
 
 void QtSqlQuery(benchmark::State& state)
@@ -129,7 +102,7 @@ void QtSqlQuery(benchmark::State& state)
     int argumentCount = 0;
     const QCoreApplication application(argumentCount, nullptr); // Qt loads its drivers only under one.
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QODBC"_s);
-    database.setDatabaseName(odbc::ConnectionString(Login(), Driver()));
+    database.setDatabaseName(odbc::ConnectionString(LoginTo(Database().Server), Driver()));
     if (!database.open())
         return state.SkipWithError(qPrintable(database.lastError().text()));
     for ([[maybe_unused]] auto iteration : state) {

@@ -146,6 +146,19 @@ TEST(Params, FindFreeNamesAndKeepDatesInRange)
     EXPECT_EQ(stored(u"12.3.2016"_s), QVariant(EncodeDate(2016, 3, 12)));
 }
 
+TEST(Params, GiveADocumentKeyItsCenturyOnce)
+{
+    const TManualClock in2016;
+    TVoParamsEx params;
+    params.AddParam(u"acKey"_s, u"acKey"_s, u"9930"_s);
+    TMSQuery query;
+    query.SetSQL(u"select :ACKEY, :other"_s);
+    params.ApplyToDataSet(query, true);
+    params.ApplyToDataSet(query, true);
+    EXPECT_EQ(query.Params()[0].AsString(), u"199930"_s);
+    EXPECT_TRUE(query.Params()[1].IsNull());
+}
+
 TEST(Params, WriteLiteralCriteria)
 {
     const TScopedFormatSettings slovenian;

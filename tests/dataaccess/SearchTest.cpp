@@ -1,3 +1,4 @@
+#include "common/hooks/RedirectedFunctions.h"
 #include "dataaccess/Support.h"
 #include "dataaccess/query/LookupQuery.h"
 #include "fixtures/ManualClock.h"
@@ -7,6 +8,27 @@ namespace {
 
 using namespace fixtures;
 using enum TVoSearchMode;
+
+class TDocumentLookup : public QObject, public IVoKeyOrderSource {
+public:
+    TDocumentLookup()
+    {
+        GetRedirectedFunctions().WriteIsNavigatorDocTypeForm([](QWidget*) { return true; });
+    }
+    ~TDocumentLookup() override { GetRedirectedFunctions().WriteIsNavigatorDocTypeForm({}); }
+
+    TVoSortDirection KeyOrder() const override { return TVoSortDirection::dsdAscending; }
+
+    QString Found(const TVoDataProviderOpenParams& request)
+    {
+        TVoDataProvider provider(this);
+        provider.Open(request);
+        QStringList keys;
+        for (int recNo = 1; provider.IsRecordAvailable(recNo); ++recNo)
+            keys << VarToStr(provider.GetResultValue(recNo));
+        return keys.join(u',');
+    }
+};
 
 class Search : public TProviderTest {
 protected:
@@ -18,20 +40,6 @@ protected:
         request.DataSourceInfo.Source = TVoDataSource::dsDataSet;
         request.DataSourceInfo.DataSet = FCopy.get();
         return request;
-    }
-
-    /// Runs a statement that was built for a form of documents.
-    QString FoundAsDocuments(const TVoDataProviderOpenParams& request)
-    {
-        TVoLookupQuery query =
-            BuildLookupQuery(request, {.IsDocType = true, .KeyOrder = TVoSortDirection::dsdAscending});
-        const auto rows = NewQuery(query.SQL);
-        query.Params.ApplyToDataSet(*rows, true);
-        query.Params.ApplyToDataSet(*rows, true);
-        QStringList keys;
-        for (rows->Open(); !rows->Eof(); rows->Next())
-            keys << rows->FieldByName(u"acKey"_s).AsString();
-        return keys.join(u',');
     }
 
 private:
@@ -224,9 +232,9 @@ insert tDoc values ('1630000000002', '16-3000-000002', '3000'), ('9930000000007'
     source.SQL = u"select acKey, acKeyView, acDocType from tDoc"_s;
     source.SearchFields = source.ResultField = u"acKey"_s;
     source.DisplayValue.clear();
-    EXPECT_EQ(FoundAsDocuments(request), u"9930000000007,0130000000001,1630000000002"_s);
+    EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007,0130000000001,1630000000002"_s);
     request.Filter.SearchMode = smDistinctOnly;
-    EXPECT_EQ(FoundAsDocuments(request), u"9930000000007"_s);
+    EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007"_s);
 
     // The dash after the year need not be typed.
     source.SearchFields = source.ResultField = u"acKeyView"_s;
