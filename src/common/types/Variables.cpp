@@ -163,6 +163,12 @@ const std::any* TnvVariables::FindInterface(const QString& name) const
     return index < 0 ? nullptr : &FInterfaces[index].Item;
 }
 
+void TnvVariables::DeleteInterface(const QString& name)
+{
+    if (const int index = IndexOfName(FInterfaces, name); CanChange(index, FInterfaces.size()))
+        FInterfaces.removeAt(index);
+}
+
 void TnvVariables::Clear()
 {
     if (FReadOnly)

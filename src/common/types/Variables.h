@@ -74,6 +74,8 @@ public:
         return reference ? *reference : nullptr;
     }
 
+    void DeleteInterface(const QString& name);
+
     // The interfaces stay.
     void Clear();
 
