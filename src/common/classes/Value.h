@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <optional>
+
 namespace korvale {
 
 class TnvValue : public TNVComponent {

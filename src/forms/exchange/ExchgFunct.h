@@ -29,7 +29,8 @@ public:
 
     /// Sends ceIsData, the field's name under `key`, and the value under the field's name.
     bool FieldValue(QObject* receiver, const QString& fieldName, const QVariant& value, TExchgType key);
-    bool FieldValue(const TnvComponentArray& receivers, const QString& fieldName, const QVariant& value, TExchgType key);
+    bool FieldValue(
+        const TnvComponentArray& receivers, const QString& fieldName, const QVariant& value, TExchgType key);
 
     /// Sends ceNavigate, ceNavigateKey and ceNavigateShift.
     bool NavigateKey(QObject* receiver, int key, Qt::KeyboardModifiers shift);
@@ -38,8 +39,8 @@ public:
     /// Sends ceFilterSet, ceFieldName, and the value under the field's name.
     bool SendFilter(const TnvComponentArray& receivers, const QVariant& value, const QString& fieldName);
 
-    /// Joins what SendFilter sent to the dataset's filter, as in "Year=2020 AND Status=5"; or, with `clear`, removes the
-    /// filter. The value is written as a literal. One that is no number, for a numeric field, raises EConvertError.
+    /// Joins what SendFilter sent to the dataset's filter, as in "Year=2020 AND Status=5"; or, with `clear`, removes
+    /// the filter. The value is written as a literal. One that is no number, for a numeric field, raises EConvertError.
     static void SetFilter(const TnvDataExchg& data, TDataSet& dataSet, bool clear, const QString& relationalOperator,
         const QString& logicalOperator);
     /// A grid is filtered through its dataset, so this does nothing.

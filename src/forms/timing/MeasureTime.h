@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QWidget>
+#include <optional>
+
 namespace korvale {
 
 enum class TMeasureTimeKind { mtkMonitor, mtkMeasure };

@@ -1,0 +1,71 @@
+#include "common/classes/CTInstance.h"
+
+#include "common/lib/Lib.h"
+#include "platform/DateTimeText.h"
+
+namespace korvale {
+
+void TCTInstance::SetValue(const QVariant& value)
+{
+    FValue = value;
+    if (OnWrite)
+        OnWrite(*this);
+}
+
+bool TCTInstance::IsEmpty() const
+{
+    return TnvVrn::IsEmpty(FValue);
+}
+
+bool TCTInstance::AsBoolean(bool fallback)
+{
+    return TryVarToBool(AsVariant(fallback)).value_or(fallback);
+}
+
+QChar TCTInstance::AsChar(QChar fallback)
+{
+    const QString text = AsString();
+    return text.isEmpty() ? fallback : text.front();
+}
+
+TCurrency TCTInstance::AsCurrency(TCurrency fallback)
+{
+    return TryVarToCurrency(AsVariant(fallback)).value_or(fallback);
+}
+
+TDateTime TCTInstance::AsDateTime(TDateTime fallback)
+{
+    const QVariant value = AsVariant(fallback);
+    // Only a text is parsed: where the full stop separates both, the number 1.5 is no first of May.
+    const bool isDateText = VarIsStr(value) && VarToStr(value).contains(LibDateSeparator());
+    const auto date = isDateText ? TryStrToDateTime(VarToStr(value)) : TryVarToDateTime(value);
+    return date ? *date : TDateTime(TnvVrn::ToFloat(value));
+}
+
+double TCTInstance::AsFloat(double fallback)
+{
+    return TnvVrn::ToFloat(Take(), fallback);
+}
+
+int TCTInstance::AsInteger(int fallback)
+{
+    return TnvVrn::ToInt(Take(), fallback);
+}
+
+QString TCTInstance::AsString(const QString& fallback)
+{
+    return TnvVrn::ToStr(Take(), fallback);
+}
+
+QVariant TCTInstance::AsVariant(const QVariant& fallback)
+{
+    const QVariant value = Take();
+    return TnvVrn::IsEmpty(value) ? fallback : value;
+}
+
+QChar LibDateSeparator()
+{
+    return LibFormatSettings().DateSeparator;
+}
+
+} // namespace korvale
