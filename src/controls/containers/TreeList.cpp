@@ -1,5 +1,9 @@
 #include "controls/containers/TreeList.h"
 
+#include "controls/base/Painting.h"
+
+#include <QPainter>
+
 namespace korvale {
 
 TnvcxTreeList::TnvcxTreeList(QWidget* parent)
@@ -12,6 +16,22 @@ void TnvcxTreeList::DoChange()
 {
     if (OnChange)
         OnChange(*this);
+}
+
+void TnvcxTreeList::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect bounds(0, option.rect.top(), viewport()->width(), option.rect.height());
+    QStyleOptionViewItem row = option;
+    if (OnGetContentStyle) {
+        const TNodeStyle style = OnGetContentStyle(*itemFromIndex(index));
+        painter->fillRect(bounds, ToQColor(style.Color));
+        row.palette.setColor(QPalette::Text, ToQColor(style.TextColor));
+        row.font = style.Font;
+        row.fontMetrics = QFontMetrics(style.Font);
+    }
+    QTreeWidget::drawRow(painter, row, index);
+    if (GridLineColor != clNone)
+        DrawHairlines(*painter, bounds, Qt::BottomEdge, ToQColor(GridLineColor));
 }
 
 void TnvcxTreeList::focusInEvent(QFocusEvent* event)

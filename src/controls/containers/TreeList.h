@@ -2,12 +2,19 @@
 
 // A tree of nodes with columns, which always has a selected node while it has the focus.
 
+#include "controls/base/Color.h"
 #include "controls/base/ControlTypes.h"
 #include "controls/base/EventGuard.h"
 
 #include <QTreeWidget>
 
 namespace korvale {
+
+struct TNodeStyle {
+    TColor Color;
+    TColor TextColor;
+    QFont Font;
+};
 
 class TnvcxTreeList : public TGuarded<QTreeWidget>, public TComponentFlags {
     Q_OBJECT
@@ -23,7 +30,14 @@ public:
     /// Whether that also counts as a change.
     bool AddOnChangeToOnFocusedNodeChanged = true;
 
+    /// Optional: how a node is painted. Must not throw.
+    std::function<TNodeStyle(const QTreeWidgetItem& node)> OnGetContentStyle;
+
+    /// Of the line under each node.
+    TColor GridLineColor = clNone;
+
 protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

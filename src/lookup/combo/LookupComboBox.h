@@ -8,6 +8,7 @@
 //
 // Its sources: LookupComboBox.cpp (life, grid, buttons), Searching.cpp, Selecting.cpp, Values.cpp and Input.cpp.
 
+#include "controls/labels/LookupLabelOwner.h"
 #include "lookup/combo/EditLabel.h"
 #include "lookup/combo/LookupStates.h"
 #include "lookup/settings/LookupProperties.h"
@@ -29,7 +30,10 @@ struct TVoLookupResult {
 using TVoBeforeEditValueLookupEvent =
     std::function<void(TVoCustomLookupComboBox& sender, QString& text, TVoDataTypeHint& hint)>;
 
-class TVoCustomLookupComboBox : public TDropDownEdit, public IVoKeyOrderSource, public TComponentFlags {
+class TVoCustomLookupComboBox : public TDropDownEdit,
+                                public IVoKeyOrderSource,
+                                public ILookupLabelOwner,
+                                public TComponentFlags {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption STORED false)
 
@@ -52,6 +56,12 @@ public:
     QString Caption() const { return FEditLabel.Caption(); }
     void SetCaption(const QString& caption) { FEditLabel.SetCaption(caption); }
     virtual void UpdateEditLabel() { FEditLabel.LayOut(); }
+    void SetLabelLook(const QFont& font, TColor textColor, bool transparent) override
+    {
+        FEditLabel.SetFont(font);
+        FEditLabel.SetColor(textColor);
+        FEditLabel.SetTransparent(transparent);
+    }
 
     // The value
 
