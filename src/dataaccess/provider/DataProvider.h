@@ -31,6 +31,7 @@ public:
     /// Cancels a running fetch. A server that does not answer the cancel holds this up for six seconds at most.
     ~TVoDataProvider() override;
 
+    void SetReference(QObject* reference) { FReference = reference; }
     /// Null detaches the grid.
     void AttachToGrid(IVoGrid* grid) { FGrid = grid; }
     /// The same object for as long as the provider lives.

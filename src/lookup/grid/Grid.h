@@ -56,6 +56,10 @@ public:
     /// For the combo box's DetachGrid and ReattachGrid.
     void SetDetached(bool detached);
 
+    /// A popup's grid never has the focus, but looks as if it had.
+    bool ShowsFocus() const { return !FIsDetached || hasFocus(); }
+    QRgb GridLineColor() const;
+
     // Columns
 
     /// Null leaves none. The user's layout and order stay if the source's name and columns are as before.
@@ -89,6 +93,7 @@ public:
     void SetActiveNode(int node);
     /// Moves it as the key asks; false for a key that does not move between rows.
     bool Navigate(const QKeyEvent& key);
+    void ScrollByWheel(QWheelEvent& wheel);
     /// The point is in the viewport.
     int GetNodeAt(int x, int y) const;
 

@@ -1,0 +1,138 @@
+// What the keys, the mouse and the focus do to the lookup combo box.
+
+#include "controls/grids/table/TableView.h"
+#include "lookup/combo/LookupComboBox.h"
+#include "lookup/globals/LookupGlobals.h"
+#include "lookup/grid/Grid.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace korvale {
+
+using enum TCloseUpReason;
+using enum TVoSelectionMethod;
+
+namespace {
+
+bool IsErasingKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.matches(QKeySequence::Cut);
+}
+
+TVoSelectionMethod MethodOf(const QKeyEvent& key)
+{
+    if (IsEnterKey(key))
+        return dsmEnter;
+    return key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier) ? dsmShiftTab : dsmTab;
+}
+
+void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
+{
+    const TnvcxGridDBTableView* view = TnvcxGridDBTableView::Of(editor);
+    if (view && view->GridMode() && view->OnKeyDown)
+        view->OnKeyDown(key);
+}
+
+} // namespace
+
+void TVoCustomLookupComboBox::DoTextEdited()
+{
+    const bool isErasing = std::exchange(FIsErasing, false);
+    if (DroppedDown() && Text().isEmpty())
+        ClearActiveRow();
+    StartTypingTimer(!isErasing || DroppedDown());
+}
+
+void TVoCustomLookupComboBox::KeyDown(QKeyEvent& key)
+{
+    FIsErasing = IsErasingKey(key);
+    if (IsEnterKey(key) || IsTabKey(key))
+        DecideByKey(key);
+    else if (key.key() == Qt::Key_Escape)
+        Escape(key);
+    else if ((DroppedDown() || IsDetached()) && Grid()->Navigate(key))
+        key.accept();
+    else
+        TDropDownEdit::KeyDown(key);
+}
+
+void TVoCustomLookupComboBox::DecideByKey(QKeyEvent& key)
+{
+    const TVoSelectionMethod method = MethodOf(key);
+    const bool wasDroppedDown = DroppedDown();
+    FUndoCalledDuringCloseUp = false;
+    if (!AcceptEntry(method, wasDroppedDown)) {
+        if (method == dsmEnter && Properties().ValidateOnEnter)
+            RaiseNotInList();
+        CloseUp(CloseUpReasonOf(method));
+    }
+    // In a cell the key goes on to the grid. On a form, an Enter that had a task here is not for the default button.
+    key.setAccepted(
+        IsInplace() ? FUndoCalledDuringCloseUp : method == dsmEnter && (wasDroppedDown || FocusNextOnEnter));
+    if (method == dsmEnter && !key.isAccepted())
+        OfferToGridModeView(*this, key);
+}
+
+void TVoCustomLookupComboBox::Escape(QKeyEvent& key)
+{
+    StopTypingTimer();
+    if (DroppedDown() && Lookup().IsFreeEntry())
+        ClearActiveRow();
+    TDropDownEdit::KeyDown(key);
+}
+
+void TVoCustomLookupComboBox::MouseWheel(QWheelEvent& wheel)
+{
+    if (!DroppedDown())
+        return;
+    Grid()->ScrollByWheel(wheel);
+    wheel.accept();
+}
+
+void TVoCustomLookupComboBox::DblClick()
+{
+    const QScopedValueRollback<QPointer<TVoCustomLookupComboBox>> current(CurrentDblClickLookupComboBox(), this);
+    if (!OnDblClick && IsDetached())
+        return;
+    LookUpValue();
+    if (OnDblClick)
+        TDropDownEdit::DblClick();
+    else
+        Properties().LookupEdit(*this);
+}
+
+bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
+{
+    if (event.type() == QEvent::FocusIn && !Focused()) {
+        FMouseActivated = static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason;
+    } else if (event.type() == QEvent::MouseButtonRelease && std::exchange(FMouseActivated, false)) {
+        if (Properties().SelectAllOnMouseActivate && !InnerEdit().hasSelectedText())
+            SelectAll();
+    }
+    return TDropDownEdit::InnerEvent(event);
+}
+
+void TVoCustomLookupComboBox::DoFocusLost()
+{
+    // A cell and a detached grid have their entry validated like any editor's.
+    if (IsInplace() || IsDetached()) {
+        PostPendingEdit();
+        CloseUp(crClose);
+    } else if (!AcceptEntry(dsmFocusChange, DroppedDown())) {
+        ResetEditValue();
+        CloseUp(crClose);
+    }
+}
+
+void TVoCustomLookupComboBox::DoExit()
+{
+    FMouseActivated = false;
+    InnerEdit().setCursorPosition(Properties().Alignment->testFlag(Qt::AlignRight) ? int(Text().size()) : 0);
+    if (!Grid() || IsDetached() || Lookup().Editor() != this || !Provider().GetActive())
+        return;
+    Provider().Hibernate(Grid()->RecNoOf(Grid()->ActiveNode()));
+    Grid()->SyncSelectionToRecNo();
+}
+
+} // namespace korvale
