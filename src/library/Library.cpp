@@ -1,5 +1,6 @@
 #include "library/Library.h"
 
+#include "authorization/AuthorizationCheck.h"
 #include "common/log/Log.h"
 #include "component/nvdatabase/Database.h"
 #include "component/nvdatabase/cache/CacheDatasets.h"
@@ -17,15 +18,21 @@ constinit bool ExitHandlersRan = false;
 } // namespace
 
 TLibrary::TLibrary()
+    : FUserInterface(std::make_shared<TWidgetUserInterface>())
 {
-    InstallUserInterface(std::make_shared<TWidgetUserInterface>());
+    // A host that links the framework may have installed its own.
+    if (auto installed = InstallUserInterface(FUserInterface))
+        InstallUserInterface(std::move(installed));
     SetLogSqlMonitorFactory(NewLogSqlMonitor);
 }
 
 TLibrary::~TLibrary()
 {
-    InstallUserInterface(nullptr);
+    if (UserInterface() == FUserInterface)
+        InstallUserInterface(nullptr);
     SetLogSqlMonitorFactory(nullptr);
+    // The database goes last, since the other two work through it.
+    FreeAuthorizationCheck();
     TCacheDatasets::Finalize();
     FreeDefaultDatabase();
 }

@@ -6,11 +6,13 @@
 #include "platform/Thread.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 namespace korvale {
 
+class IUserInterface;
 class TnvDatabase;
 
 struct TLogin {
@@ -24,7 +26,7 @@ class TLibrary {
 public:
     // Wires the ports of the lower floors.
     TLibrary();
-    // Unwires them, and closes the connections.
+    // Unwires them, ends the process-wide services and closes the connections.
     ~TLibrary();
     Q_DISABLE_COPY_MOVE(TLibrary)
 
@@ -38,10 +40,11 @@ public:
     TThreadResults& ThreadResults();
 
 private:
+    const std::shared_ptr<IUserInterface> FUserInterface; // Installed unless the host has one.
     std::mutex FLock;
     std::optional<TLogin> FLogin; // Until the database object has it.
     TnvDatabase* FDatabase = nullptr;
-    // Not thread_local: a text outlives its thread, and a destructor waiting in a thread would hinder unloading.
+    // Not thread_local, since a text outlives its thread.
     std::map<TThreadId, TThreadResults> FResults;
 };
 

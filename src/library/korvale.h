@@ -2,6 +2,8 @@
  * Korvale recomputes the fiscal-verification data of invoices from the business system's database.
  *
  * Call Init first, and the functions from one thread at a time. They block until the database has answered.
+ * Every calling thread keeps a connection until it ends. Besides the main thread ten can have one, and a further one
+ * waits until one of those has ended, so a host with a thread pool should leave the calls to one thread.
  *
  * Texts are null-terminated UTF-16, and a null pointer is read as an empty text. A returned text is never null and
  * belongs to the library: it stays valid until the same function next succeeds on the same thread, or until the

@@ -132,12 +132,15 @@ protected:
 TEST_F(SharedLibraryDeathTest, UnloadingClosesTheConnectionAndForgetsTheLogin)
 {
     ExpectInOwnProcess([this] {
-        for (int round = 0; round < 2; ++round) {
+        for (const bool onAnotherThread : {false, true, false}) {
             void* library = Load();
             ASSERT_TRUE(library) << dlerror();
             EXPECT_EQ(Text(EXPORT_OF(library, GetTaxnumber)(nullptr)), QString());
             LogIn(EXPORT_OF(library, Init));
-            EXPECT_EQ(Text(EXPORT_OF(library, CalcZoiFromKey)(StoredKey, March5, 12.5)), ExpectedMark(42));
+            QString mark;
+            const auto call = [&] { mark = Text(EXPORT_OF(library, CalcZoiFromKey)(StoredKey, March5, 12.5)); };
+            onAnotherThread ? std::thread(call).join() : call();
+            EXPECT_EQ(mark, ExpectedMark(42));
             EXPECT_EQ(Server.OpenConnections(), 1);
             dlclose(library);
             EXPECT_TRUE(testdb::TServer::WaitUntil([this] { return Server.OpenConnections() == 0; }));

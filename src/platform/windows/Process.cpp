@@ -2,6 +2,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Literals.h"
+#include "platform/Module.h"
 #include "platform/windows/WideText.h"
 
 #include <QDir>
@@ -131,9 +132,7 @@ void WriteDebuggerOutput(const QString& line)
 
 void KeepLibraryLoadedForThreads()
 {
-    static const wchar_t anchor = 0;
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &anchor, &module);
+    KeepLibraryLoaded();
 }
 
 std::unique_ptr<IProcess> StartProcess(const TProcessStart& start)
