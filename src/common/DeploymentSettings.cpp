@@ -32,6 +32,7 @@ constexpr TSettingRow Rows[] = {
     {dsTrustedRoots, "KORVALE_TRUSTED_ROOTS", u""},
     {dsOdbcDriver, "KORVALE_ODBC_DRIVER", u""},
     {dsHelpSite, "KORVALE_HELP_SITE", u"https://help.solvarin.example/"},
+    {dsProportionalResize, "KORVALE_PROPORTIONAL_RESIZE", u"0"},
 };
 
 const TSettingRow& RowOf(TDeploymentSetting setting)

@@ -21,6 +21,7 @@ enum class TDeploymentSetting {
     dsTrustedRoots,
     dsOdbcDriver,
     dsHelpSite,
+    dsProportionalResize,
 };
 
 // "KORVALE_COUNTRY", for messages.

@@ -14,7 +14,18 @@ int NextClassId()
     return ++count;
 }
 
+/// Qt declares an object's state in its public header, but lets only the object's own class at it.
+struct TObjectState : QObject {
+    static const QObjectData& Of(const QObject& object) { return *(object.*(&TObjectState::d_ptr)); }
+};
+
 } // namespace
+
+bool IsDestroying(const QObject& object)
+{
+    const QObjectData& state = TObjectState::Of(object);
+    return state.wasDeleted || state.isDeletingChildren;
+}
 
 QString ClassNameOf(const QObject& object)
 {

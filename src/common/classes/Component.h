@@ -9,6 +9,9 @@ namespace korvale {
 /// The name of the object's class without its namespace. During construction, that of the class being constructed.
 QString ClassNameOf(const QObject& object);
 
+/// Whether the object's destruction has come to the freeing of its components.
+bool IsDestroying(const QObject& object);
+
 class TNVComponent : public QObject {
     Q_OBJECT
 

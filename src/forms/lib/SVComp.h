@@ -18,12 +18,12 @@ public:
     static bool Focus(QObject* sender, bool checkIfFocused);
 
     /// A field of the focused record of a data-aware grid; for a blank name, its focused cell. Else Unassigned.
-    static QVariant FocusedValue(const QObject* grid, const QString& fieldName);
+    static QVariant FocusedValue(QObject* grid, const QString& fieldName);
     /// The value of that item; for an index out of range, of the selected one. Unassigned if none is selected.
     static QVariant SelectedValue(const TRadioGroup& radioGroup, int index);
 
     /// Unassigned for a component that has no value, Null if reading it fails.
-    static QVariant ValueRead(const QObject* component);
+    static QVariant ValueRead(QObject* component);
     /// True only where a check box or a text editor took a value that is not blank, or a radio group an index.
     /// An index is an 8-bit, a signed 16-bit or a signed 64-bit integer; an `int` is an item's value.
     static bool ValueWrite(QObject* component, const QVariant& value);

@@ -56,7 +56,6 @@ private:
     QSize Measure(bool withPadding) const;
     double Ratio() const;
     void StoreAspect();
-    void AdoptAspectControls();
     void ComputeChange();
     void ScaleChildren(const QWidget& parent) const;
     void AdjustAspect();

@@ -17,14 +17,14 @@ class TnvDatabase;
 
 struct TSQLTiming {
     QString Message;
-    QString Sender; ///< "qryItems [TnvDataset]"
+    QString Sender = {}; ///< "qryItems [TnvDataset]"
     QString OwnerName;
     QString OwnerClassName;
     QString OwnerCaption;
     int StepId = 0;
     double DurationTotal = 0;
     double Duration = 0;
-    QString Params;
+    QString Params = {};
     QString SQL;
 
     // The logger fills these in.

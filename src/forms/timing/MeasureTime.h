@@ -33,7 +33,7 @@ public:
     static void Finish(QObject* control);
 
     /// A step for a statement, in the chain of the last record that was created. An event "After ..." ends at once.
-    static TMeasureTime* AddSQL(const QObject* sender, const QString& event, const QString& sql, int ticks);
+    static TMeasureTime* AddSQL(QObject* sender, const QString& event, const QString& sql, int ticks);
     /// A database's LogProcedure. It passes over the statements of other threads.
     static void LogSQL(QObject& sender, const QString& event, int groupId, quint16 ticks, const QString& sql);
 
@@ -82,7 +82,7 @@ private:
     void StopClock();
     void Close();
     void FinishChain();
-    void LogSQLTiming(const QObject* sender) const;
+    void LogSQLTiming(QObject* sender) const;
     double Total(double (TMeasureTime::*part)() const) const;
 
     TMeasureTimeAddId FMeasureTimeAddId = TMeasureTimeAddId::mtiNone;
