@@ -27,8 +27,12 @@ TParams DescribeParams(TMSConnection& connection, const TObjectName& procedure)
     for (const QVariantList& row : rows) {
         const QString paramName = VarToStr(row[0]).mid(1);
         const TFieldType type = ParamTypeOf(VarToStr(row[1]), VarToInt(row[2]), VarToInt(row[4]), VarToInt(row[5]));
-        if (!paramName.isEmpty()) // A function's result has no name.
+        if (paramName.isEmpty()) // A function's result has no name.
+            continue;
+        TParam& param =
             params.Add(paramName, type, VarToBool(row[3]) ? TParamType::ptInputOutput : TParamType::ptInput);
+        if (type == ftString)
+            param.SetSize(VarToInt(row[2]));
     }
     return params;
 }

@@ -32,7 +32,7 @@ constexpr std::array ServerTypes{
     TServerType{u"date", ftDate},
     TServerType{u"time", ftTime},
     TServerType{u"datetime", ftDateTime},
-    TServerType{u"datetime2", ftDateTime},
+    TServerType{u"datetime2", ftTimeStamp},
     TServerType{u"smalldatetime", ftDateTime},
     TServerType{u"char", ftString},
     TServerType{u"varchar", ftString, ftMemo},

@@ -29,6 +29,8 @@ end
 GO
 create procedure pPlain as return 3
 GO
+create procedure pDoubles @acList varchar(8000) output as set @acList = @acList + @acList
+GO
 create procedure pRefuses as begin select 1 as anOne raiserror('Refused', 16, 1) end
 )"_s);
         Procedure.SetConnection(&Connection);
@@ -68,6 +70,14 @@ TEST_F(StoredProcTest, FindsItsParametersAndReturnsRowsOutputsAndTheReturnValue)
     EXPECT_FALSE(Procedure.Active());
     ASSERT_EQ(Procedure.Params().Count(), 1);
     EXPECT_EQ(Procedure.Params()[0].AsInteger(), 3);
+}
+
+TEST_F(StoredProcTest, TheLongestVarcharOutputComesWhole)
+{
+    Procedure.SetStoredProcName(u"pDoubles"_s);
+    Procedure.ParamByName(u"acList"_s).SetValue(u"ač"_s.repeated(2000));
+    Procedure.ExecProc();
+    EXPECT_TRUE(Procedure.ParamByName(u"acList"_s).AsString() == u"ač"_s.repeated(4000));
 }
 
 TEST_F(StoredProcTest, OpensLikeAQuery)

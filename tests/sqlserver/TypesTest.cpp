@@ -41,6 +41,7 @@ std::vector<TTypeCase> TypeCases()
         {"money", ftCurrency, money(Q_INT64_C(-9223372036854775807)), u"-922337203685477.5807"_s},
         {"datetime", ftDateTime, EncodeDateTime(2024, 2, 29, 8, 7, 6, 997), u"2024-02-29 08:07:06.997"_s},
         {"datetime", ftDateTime, EncodeDateTime(1753, 1, 1, 6, 0, 0, 3), u"1753-01-01 06:00:00.003"_s},
+        {"datetime2(3)", ftTimeStamp, EncodeDateTime(1700, 1, 1, 6, 0, 0, 1)},
         {"time", ftTime, EncodeTime(23, 59, 59, 999)},
         {"uniqueidentifier", ftGuid, u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s},
         {"date", ftDate, EncodeDate(2024, 12, 31)},
@@ -85,6 +86,36 @@ TEST_F(TypesTest, EveryColumnTypeRoundTripsWithNull)
         EXPECT_EQ(query->Fields()[2].AsString(), u"b"_s);
         Server.RunScript(u"drop table tValue"_s);
     }
+}
+
+TEST_F(TypesTest, ADateOrTimeFindsTheRowItWasReadFrom)
+{
+    Server.RunScript(uR"(
+create table tMoment (anNo int, adOld datetime, adNew datetime2(3), adTime time)
+insert tMoment values (1, '2024-01-31T08:07:06.003', '2024-01-31T08:07:06.003', '08:07:06.003'),
+    (2, '2024-01-31T08:07:06.007', '2024-01-31T08:07:06.007', '08:07:06.007'),
+    (3, '2024-01-31T08:07:06.010', '2024-01-31T08:07:06.008', '08:07:06.008')
+GO
+create procedure pTakes @adWhen datetime as return 0
+)"_s);
+    for (const auto rows = OpenQuery(u"select * from tMoment"_s); !rows->Eof(); rows->Next()) {
+        for (const QString& column : {u"adOld"_s, u"adNew"_s, u"adTime"_s}) {
+            SCOPED_TRACE(column.toStdString());
+            const auto query = NewQuery(u"select anNo from tMoment where %1 = :at exec pTakes :old"_s.arg(column));
+            query->ParamByName(u"at"_s).AssignField(rows->FieldByName(column));
+            query->ParamByName(u"old"_s).AssignField(rows->FieldByName(u"adOld"_s));
+            query->Open();
+            EXPECT_EQ(query->RecordCount(), 1);
+            EXPECT_EQ(query->Fields()[0].AsInteger(), rows->Fields()[0].AsInteger());
+        }
+    }
+
+    // Left as a datetime2 the value finds nothing, here as on a real server.
+    const auto unconverted = NewQuery(u"select anNo from tMoment where adOld = :at"_s);
+    unconverted->ParamByName(u"at"_s).SetDataType(ftTimeStamp);
+    unconverted->ParamByName(u"at"_s).SetValue(EncodeDateTime(2024, 1, 31, 8, 7, 6, 3));
+    unconverted->Open();
+    EXPECT_TRUE(unconverted->IsEmpty());
 }
 
 TEST_F(TypesTest, TrailingBlanksGoAsTheOptionsSay)

@@ -101,6 +101,7 @@ QString TnvDisplayFormats::FormatForFieldType(TFieldType type, const QString& fa
     case ftTime:
         return GetTimeFormat();
     case ftDateTime:
+    case ftTimeStamp:
         return GetDateTimeFormat();
     default:
         return HasIntegerFormat(type) ? GetIntegerFormat() : fallback;

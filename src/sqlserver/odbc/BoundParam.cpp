@@ -125,6 +125,14 @@ void TBoundParam::SetText(const TParam& param, QString text, TDriverFamily famil
         const QByteArray data(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         SetVariable(data, 2, SQL_WVARCHAR, SQL_WLONGVARCHAR, family);
     }
+
+    // The longest nvarchar holds only half of the longest varchar.
+    if (FType == ftString && IsOutput() && param.Size() > LongestBoundedBytes / 2
+        && text.size() <= LongestBoundedBytes) {
+        FSqlType = SQL_VARCHAR;
+        FColumnSize = LongestBoundedBytes;
+        FData.resize((LongestBoundedBytes + 1) * 2);
+    }
 }
 
 // Every value that fits is declared with the greatest length, so that the server needs one plan for all of them.

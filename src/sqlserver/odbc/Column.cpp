@@ -19,8 +19,9 @@ struct TServerColumn {
     SQLSMALLINT Type = 0;
     SQLULEN Size = 0;
     SQLSMALLINT Scale = 0;
-    bool IsMoney = false;
+    QString TypeName; ///< Only where the type's number stands for several.
 
+    bool IsMoney() const { return TypeName.endsWith(u"money"); }
     bool IsBounded() const { return Size > 0 && Size <= LongestBoundedValue; }
 };
 
@@ -48,7 +49,7 @@ TColumn Moment(TFieldType type)
 TColumn Decimal(const TServerColumn& server)
 {
     const int precision = static_cast<int>(server.Size);
-    const TFieldType type = server.IsMoney ? ftCurrency : DecimalType(precision, server.Scale);
+    const TFieldType type = server.IsMoney() ? ftCurrency : DecimalType(precision, server.Scale);
     const TTransfer transfer = type == ftFloat ? TTransfer::DecimalAsFloat : TTransfer::DecimalAsCurrency;
     TColumn column = type == ftLargeint ? Largeint() : Fixed(type, transfer, SQL_C_CHAR, DecimalTextSize);
     column.Definition.Precision = precision;
@@ -99,7 +100,7 @@ TColumn Classify(const TServerColumn& server, TTextReading reading)
     case SqlServerTime:
         return Moment(ftTime);
     case SQL_TYPE_TIMESTAMP:
-        return Moment(ftDateTime);
+        return Moment(server.TypeName == u"datetime2" ? ftTimeStamp : ftDateTime);
     case SQL_GUID:
         return Text(ftGuid, GuidLength, false);
     case SQL_CHAR:
@@ -130,13 +131,13 @@ SQLLEN NumericAttribute(SQLHSTMT statement, SQLUSMALLINT number, SQLUSMALLINT at
     return value;
 }
 
-bool IsMoney(SQLHSTMT statement, SQLUSMALLINT number)
+QString ServerTypeName(SQLHSTMT statement, SQLUSMALLINT number)
 {
     std::array<SQLWCHAR, 130> name{};
     SQLSMALLINT length = 0;
     Check(SQLColAttributeW(statement, number, SQL_DESC_TYPE_NAME, name.data(), sizeof name, &length, nullptr),
         SQL_HANDLE_STMT, statement);
-    return FromWide(name.data()).endsWith(u"money");
+    return FromWide(name.data());
 }
 
 } // namespace
@@ -150,10 +151,11 @@ TColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, TTextReading rea
     Check(SQLDescribeColW(statement, number, name.data(), name.size(), &nameLength, &server.Type, &server.Size,
               &server.Scale, &nullable),
         SQL_HANDLE_STMT, statement);
-    server.IsMoney = server.Type == SQL_DECIMAL && IsMoney(statement, number);
+    if (server.Type == SQL_DECIMAL || server.Type == SQL_TYPE_TIMESTAMP)
+        server.TypeName = ServerTypeName(statement, number);
 
     TColumn column = Classify(server, reading);
-    if (server.IsMoney && family == TDriverFamily::FreeTds)
+    if (server.IsMoney() && family == TDriverFamily::FreeTds)
         column = {column.Definition, TTransfer::Money, SQL_C_BINARY, sizeof(qint64)};
     TFieldDef& definition = column.Definition;
     definition.Name = FromWide(name.data());

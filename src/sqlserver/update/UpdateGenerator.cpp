@@ -96,12 +96,8 @@ QString TUpdateGenerator::KeyCondition(TStatementType type)
         FKey = FindKey();
     QStringList terms;
     for (const auto& [field, column] : FKey) {
-        // The parameter is a datetime2, which never equals a datetime that ends in a third of a hundredth.
-        const bool isDateTime = column.DataType == TFieldType::ftDateTime;
-        const QString comparison = isDateTime ? u"%1 in (%2, convert(datetime, %2))"_s : u"%1 = %2"_s;
-        const QString name = QuotedName(column.Name);
-        terms << (VarIsNull(KnownValue(*field, type)) ? name + u" is null"_s
-                                                      : comparison.arg(name, OldValueParam(*field)));
+        const bool isNull = VarIsNull(KnownValue(*field, type));
+        terms << QuotedName(column.Name) + (isNull ? u" is null"_s : u" = "_s + OldValueParam(*field));
     }
     return terms.join(u" and ");
 }
