@@ -171,9 +171,10 @@ QMetaObject::Connection TnvDataExchgParam::DropWhenFreed(TParamTyp key)
 {
     if (!Obj(key))
         return {};
-    return connect(Obj(key), &QObject::destroyed, this, [this, key] {
+    return connect(Obj(key), &QObject::destroyed, this, [this, key](const QObject* freed) {
         const TWriteScope writable(*this);
-        DeleteObj(GetEnumString(key));
+        if (!Obj(key) || Obj(key) == freed)
+            DeleteObj(GetEnumString(key));
     });
 }
 
