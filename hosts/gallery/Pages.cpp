@@ -5,6 +5,8 @@ namespace korvale::gallery {
 // Each is defined by its own file in pages/.
 void BuildDialogsPage(TGalleryPage& page);
 void BuildEditorsPage(TGalleryPage& page);
+void BuildGridsPage(TGalleryPage& page);
+void BuildGridViewsPage(TGalleryPage& page);
 void BuildPanelsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
 
@@ -15,6 +17,8 @@ std::span<const TPageEntry> Pages()
         {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
         {u"dialogs", u"Pogovorna okna", BuildDialogsPage},
+        {u"grids", u"Tabele", BuildGridsPage},
+        {u"views", u"Drugi pogledi", BuildGridViewsPage},
     };
     return pages;
 }

@@ -1,6 +1,7 @@
 #include "controls/grids/Grid.h"
 
 #include "controls/grids/table/TablePanels.h"
+#include "platform/Literals.h"
 #include "platform/Owner.h"
 
 #include <QStackedLayout>
@@ -32,6 +33,9 @@ void TnvcxGrid::AddView(TCustomGridView& view)
         add(-1, new TGridFooter(*table, page));
         add(-1, new TFilterBar(*table, page));
     }
+    // The grid-mode registry tells views apart by name.
+    if (view.Site().objectName().isEmpty())
+        view.Site().setObjectName(objectName() + u"View%1"_s.arg(FViews.size() + 1));
     FPages->addWidget(page);
     FViews.append(&view.Site());
     SetOwner(&view.Site(), OwnerOf(this) == parent() ? window() : OwnerOf(this));

@@ -86,7 +86,9 @@ void TGridCellDelegate::PaintThroughProperties(
 {
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.font = painter.font();
-    cell.palette.setColor(QPalette::Text, painter.pen().color());
+    // A check mark stands on its own box, whatever the row's colour.
+    if (!dynamic_cast<const TnvcxCustomCheckBoxProperties*>(PropertiesOf(index).get()))
+        cell.palette.setColor(QPalette::Text, painter.pen().color());
     TEditDelegate::paint(&painter, cell, index);
 }
 

@@ -69,7 +69,8 @@ TCustomEdit* TnvcxGridTableController::Editor() const
 // The edit was cancelled or the records were read again: what the editor holds belongs to neither.
 void TnvcxGridTableController::RefreshEditor() const
 {
-    if (TCustomEdit* editor = Editor()) {
+    TCustomEdit* editor = Editor();
+    if (editor && !(FModel.DataSet() && FModel.DataSet()->IsEditing())) {
         editor->SetModifiedAfterEnter(false);
         FView.itemDelegate()->setEditorData(editor, FView.currentIndex());
     }

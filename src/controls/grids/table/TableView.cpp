@@ -90,6 +90,8 @@ void TnvcxGridDBTableView::ApplyBestFit(TGridColumn* column)
     const int end = std::min(model.rowCount(), first + 3 * rowsAround);
     for (TGridColumn* fitted : column ? TGridColumns{column} : model.VisibleColumns()) {
         int width = FHeader->CaptionWidth(*fitted);
+        if (FOptions.Footer)
+            width = std::max(width, fontMetrics().horizontalAdvance(model.SummaryText(*fitted)) + 3 * GridTextMargin);
         for (int row = first; row < end; ++row) {
             const int textWidth = fontMetrics().horizontalAdvance(model.Text(model.Row(row), *fitted));
             width = std::max(width, textWidth + 3 * GridTextMargin);

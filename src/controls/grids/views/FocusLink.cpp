@@ -2,6 +2,7 @@
 
 #include "controls/base/EventGuard.h"
 
+#include <QListView>
 #include <QScopedValueRollback>
 
 namespace korvale {
@@ -13,6 +14,8 @@ TFocusLink::TFocusLink(QAbstractItemView& view, TGridModel& model)
     view.setModel(&model);
     connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, &TFocusLink::MoveDataSet);
     connect(&model, &TGridModel::FocusedRowChanged, this, &TFocusLink::Follow);
+    // The selection has to cover the row anew.
+    connect(&model, &TGridModel::columnsInserted, this, [this] { FHaveRowsChanged = true; });
     connect(&model, &TGridModel::ColumnsChanged, this, &TFocusLink::Follow);
     connect(&model, &TGridModel::RowsChanged, this, [this] {
         FHaveRowsChanged = true;
@@ -51,6 +54,8 @@ void TFocusLink::SelectFocusedRow()
 
 int TFocusLink::FocusedColumn() const
 {
+    if (const auto* list = qobject_cast<const QListView*>(&FView))
+        return list->modelColumn();
     const TGridColumn* column = FModel.Columns().value(FView.currentIndex().column());
     if (!column || !column->Visible())
         column = FModel.VisibleColumns().value(0);
