@@ -1,11 +1,13 @@
 // How the fields of a dataset become the columns of a dBASE table, and back.
 
+#include "common/log/Log.h"
 #include "component/nvdatabase/exchange/DbfFile.h"
 #include "component/nvdatabase/exchange/Transfer.h"
 #include "component/nvdatabase/functions/DbFunctions.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 #include "platform/Variant.h"
+#include "platform/Windows1250.h"
 
 #include <QLocale>
 
@@ -54,11 +56,15 @@ QString CellText(const TField& field)
         return QString::number(field.AsFloat(), 'f', QLocale::FloatingPointShortest);
 
     QString text = InvariantText(field.Value(), field.DataType());
-    if (field.DataType() == ftDate)
-        return text.remove(u'-');
+    return field.DataType() == ftDate ? text.remove(u'-') : text;
+}
+
+/// What a text column can hold of the field's text.
+QString FittedText(const QString& text, const TField& field)
+{
     // The beginning of a text is of some use; that of a binary value is not.
     const bool isBinary = ValueKindOf(field.DataType()) == vkBytes;
-    return isBinary && text.size() > TDbfColumn::MaxWidth ? QString() : text.left(TDbfColumn::MaxWidth);
+    return isBinary && text.size() > TDbfColumn::MaxWidth ? QString() : FromWindows1250(ToWindows1250(text.left(TDbfColumn::MaxWidth)));
 }
 
 int DecimalsOf(const QString& number)
@@ -99,13 +105,18 @@ TDbfColumn FittedColumn(const TField& field, const QString& name, QList<QStringL
     return column;
 }
 
-TDbfTable TableOf(TDataSet& dataSet)
+/// `incomplete` gets the names of the fields that have a value which the table does not hold whole.
+TDbfTable TableOf(TDataSet& dataSet, QStringList& incomplete)
 {
     TDbfTable table;
     ForEachRecord(dataSet, [&] {
         QStringList& record = table.Records.emplace_back();
-        for (const TField& field : dataSet.Fields())
-            record << CellText(field);
+        for (const TField& field : dataSet.Fields()) {
+            const QString text = CellText(field);
+            record << (ColumnType(field) == 'C' ? FittedText(text, field) : text);
+            if (record.last() != text && !incomplete.contains(field.FieldName()))
+                incomplete << field.FieldName();
+        }
     });
     const QStringList names = ColumnNames(dataSet);
     for (const TField& field : dataSet.Fields())
@@ -198,7 +209,14 @@ QVariant CellValue(const QString& text, char columnType, TFieldType type)
 
 bool TdbFunctions::ExportDatasetToDBF(TDataSet& dataSet, const QString& fileName)
 {
-    return TryExport(dataSet, fileName, [&] { return DbfFileContent(TableOf(dataSet)); });
+    QStringList incomplete;
+    if (!TryExport(dataSet, fileName, [&] { return DbfFileContent(TableOf(dataSet, incomplete)); }))
+        return false;
+    if (incomplete.isEmpty())
+        return true;
+    const EConvertError loss(Format(u"A DBF file cannot hold every value of %s whole", incomplete.join(u", ")));
+    AddToLogError(loss, &dataSet, u"Export to "_s + fileName);
+    return false;
 }
 
 void TdbFunctions::ImportDatasetFromDBF(TDataSet& dataSet, const QString& fileName)

@@ -15,8 +15,6 @@ namespace korvale {
 
 namespace {
 
-constexpr std::chrono::minutes CleanUpInterval{2};
-
 int MaxConnections()
 {
     constexpr int usual = 10;
@@ -33,8 +31,9 @@ void CopyIfAssigned(const Event& source, Event& target)
 
 } // namespace
 
-TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database)
+TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono::milliseconds cleanUpInterval)
     : FDatabase(database)
+    , FCleanUpInterval(cleanUpInterval)
 {
     StartCleanUpTimer();
 }
@@ -167,7 +166,7 @@ void TnvMSConnectionPool::StartCleanUpTimer()
         return;
     FCleanUpTimer = std::make_unique<QTimer>();
     FCleanUpTimer->callOnTimeout([this] { FreeUnusedConnections(); });
-    FCleanUpTimer->start(CleanUpInterval);
+    FCleanUpTimer->start(FCleanUpInterval);
 }
 
 void TnvMSConnectionPool::Forget(const TnvMSConnection& connection)

@@ -5,6 +5,8 @@
 
 #include "component/nvdatabase/threads/Connection.h"
 
+#include <chrono>
+
 QT_FORWARD_DECLARE_CLASS(QTimer)
 
 namespace korvale {
@@ -13,7 +15,7 @@ class TnvDatabaseBase;
 
 class TnvMSConnectionPool {
 public:
-    explicit TnvMSConnectionPool(TnvDatabaseBase& database);
+    explicit TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono::milliseconds cleanUpInterval = std::chrono::minutes(2));
     /// Frees every connection; no thread may be using one.
     ~TnvMSConnectionPool();
     Q_DISABLE_COPY_MOVE(TnvMSConnectionPool)
@@ -50,6 +52,7 @@ private:
     TnvMSConnection* FMSConnection = nullptr;
     std::vector<TnvMSConnection*> FListConnections;
     QString FPassword;
+    const std::chrono::milliseconds FCleanUpInterval;
     std::unique_ptr<QTimer> FCleanUpTimer;
     bool FIsFreeUnusedConnections = false;
 };

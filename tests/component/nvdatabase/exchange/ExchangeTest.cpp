@@ -1,3 +1,4 @@
+#include "component/nvdatabase/Recorders.h"
 #include "component/nvdatabase/exchange/CSV.h"
 #include "component/nvdatabase/exchange/Transfer.h"
 #include "component/nvdatabase/functions/DbFunctions.h"
@@ -184,6 +185,32 @@ TEST_F(Exchange, AnotherProgramReadsTheDbf)
         u" Čaša 'ž'; \"š\" <&>|9007199254740993|-3.75|1234.5678|2016-03-05|True\n"
         "|None|None|None|None|None\n"
         "NULL|0|1e-07|None|None|False\n"_s);
+}
+
+TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
+{
+    const QString longest(254, u'č');
+    const struct {
+        QString Field;
+        QVariant Value;
+        bool IsWhole;
+        QString ReadBack;
+    } cases[] = {
+        {u"acName of the third kind"_s, longest, true, longest},
+        {u"acName of the third kind"_s, QString(longest + u'x'), false, longest},
+        {u"acName of the second kind"_s, u"5 Ω"_s, false, u"5 ?"_s},
+        {u"acData"_s, QByteArray(189, 'x'), true, QString(189, u'x')},
+        {u"acData"_s, QByteArray(190, 'x'), false, {}},
+    };
+    const fixtures::TScopedLog log;
+    for (const auto& row : cases) {
+        Source.Clear();
+        AppendFilled(Source, [&] { Source.FieldByName(row.Field).SetValue(row.Value); });
+        EXPECT_EQ(TdbFunctions::ExportDatasetToDBF(Source, File), row.IsWhole) << qPrintable(row.Field);
+        TdbFunctions::ImportDatasetFromDBF(Target, File);
+        EXPECT_EQ(Target.FieldByName(row.Field).AsString(), row.ReadBack);
+    }
+    EXPECT_EQ(log.Operations().count(u"Export to "_s + File), 3);
 }
 
 TEST_F(Exchange, ADbfGivesItsStructureToADatasetThatHasNone)

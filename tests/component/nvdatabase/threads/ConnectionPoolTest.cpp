@@ -7,6 +7,8 @@
 #include "fixtures/BusinessDatabase.h"
 #include "fixtures/ManualClock.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 #include <random>
@@ -178,6 +180,21 @@ TEST_F(PoolThreaded, AConnectionIdleForTwoMinutesIsFreedWithItsSetAtTheNextUse)
     EXPECT_EQ(Connections(), 1);
     EXPECT_TRUE(CompanionFreed);
     EXPECT_TRUE(ComesTrue([&] { return Server.OpenConnections() == 2; }));
+}
+
+TEST_F(PoolThreaded, WithAnEventLoopTheTimerFreesAnIdleConnectionOfAnUnusedPool)
+{
+    int argumentCount = 0;
+    const QCoreApplication application(argumentCount, nullptr);
+    fixtures::TManualClock clock;
+    TnvMSConnectionPool pool(Database, 1ms);
+    TWorker::RunToEnd(5, [&] { pool.AcquireConnection(); });
+    clock.Advance(121s);
+    EXPECT_EQ(pool.WorkerConnectionCount(), 1);
+    EXPECT_TRUE(ComesTrue([&] {
+        QCoreApplication::processEvents();
+        return pool.WorkerConnectionCount() == 0;
+    }));
 }
 
 TEST_F(PoolThreaded, TerminatingFreesAConnectionInUseOnlyWhenItsThreadEnds)
