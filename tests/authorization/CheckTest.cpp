@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace korvale {
 namespace {
 
@@ -141,6 +143,10 @@ TEST_F(Check, WithoutAUserOnlyAnUnconnectedProgramIsGranted)
     EXPECT_FALSE(service.IsPrepared());
     EXPECT_FALSE(service.Check(u"UNGUARDED"_s, atpSelect));
     EXPECT_EQ(service.CheckAuthPermission(u"APPL"_s, ateAuthorization), atpNone);
+    std::thread([&] { EXPECT_FALSE(service.Check(u"PLACE"_s, atpSelect)) << "a thread without a connection"; }).join();
+    Server.Stop();
+    Database.GetIntValue(u"select 1"_s, 0);
+    EXPECT_FALSE(service.Check(u"PLACE"_s, atpSelect)) << "a lost connection";
 
     service.SetResponseKind(atrVerboseAbort);
     Database.Disconnect();

@@ -110,9 +110,12 @@ TEST_F(DatasetAccess, TheRestrictionFollowsTheSelectList)
         EXPECT_EQ(Keys(*dataset), keys) << qPrintable(sql);
     }
 
-    Documents->SetSQL(u"select * from Doc union all select * from Doc"_s);
-    EXPECT_THROW(LogIn(UserBor).TableOpenMove(*Documents, u"RACUNI"_s), EInvalidOperation);
-    EXPECT_FALSE(Documents->Active());
+    for (const QString& sql : {u"select * from Doc union all (select * from Doc)"_s,
+             u"declare @last int select @last = max(anClerk) from Doc select * from Doc"_s}) {
+        Documents->SetSQL(sql);
+        EXPECT_THROW(LogIn(UserBor).TableOpenMove(*Documents, u"RACUNI"_s), EInvalidOperation) << qPrintable(sql);
+        EXPECT_FALSE(Documents->Active());
+    }
 }
 
 } // namespace

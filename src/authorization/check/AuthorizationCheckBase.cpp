@@ -25,10 +25,11 @@ constexpr TPermissionText PermissionTexts[] = {
     {atpDelete, u"D", DeletePermission},
 };
 
+/// From a Connect until the Disconnect, also where the calling thread has no connection yet or has lost it.
 bool IsConnected()
 {
     TnvDatabase* database = FindDefaultDatabase();
-    return database && database->Connected();
+    return database && ((database->CanConnect() && database->ConnectionSPID() != 0) || database->Connected());
 }
 
 /// Only a name that is peculiar to some kinds may be missing from a set without denying.

@@ -16,8 +16,10 @@ constexpr auto RestrictedFilter = "FilterWithClerkRestriction";
 
 bool IsSingleSelect(const QString& sql)
 {
-    const auto combines = [](const TSqlToken& token) { return token.Depth == 0 && token.IsWord(u"union"); };
-    return TSelectStatement(sql).Has(TSqlClause::scFrom) && std::ranges::none_of(TokenizeSql(sql), combines);
+    const auto addsQuery = [](const TSqlToken& token) {
+        return token.Depth == 0 && token.IsAnyWord({u"select", u"union"});
+    };
+    return TSelectStatement(sql).Has(TSqlClause::scFrom) && std::ranges::count_if(TokenizeSql(sql), addsQuery) == 1;
 }
 
 /// Asks with a query of its own, so that the dataset's events and controls never see it unrestricted.

@@ -19,8 +19,10 @@ constinit std::atomic<int> CurrentUser = 1;
 // Aborts, after a message, unless the user may work with the certificates of other users.
 void RequireAccessToForeignCertificates()
 {
-    GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort)
-        .Check(u"SIFMAILJOURNALCERTUSR"_s, TnvAuthPermission::atpUpdate);
+    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
+    TnvAuthorizationCheck& service = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
+    if (!service.Check(u"SIFMAILJOURNALCERTUSR"_s, TnvAuthPermission::atpUpdate))
+        Abort();
 }
 
 } // namespace

@@ -78,6 +78,11 @@ TEST_F(CertificateTable, AnotherUsersCertificateNeedsThePermission)
     ASSERT_EQ(user.Messages.size(), 2);
     EXPECT_TRUE(user.Messages[1].Text.endsWith(u"Certifikati drugih uporabnikov"));
 
+    // As another thread would, in the middle of the check.
+    Database.LogProcedure = [](auto&&...) { GetAuthorizationCheck(TnvAuthResponse::atrSilent); };
+    EXPECT_THROW(Record.LoadFromDB(1), EAbort);
+    Database.LogProcedure = nullptr;
+
     LogIn(UserAna);
     ASSERT_TRUE(Record.LoadFromDB(1));
     EXPECT_EQ(Loaded(), "of user 7"_ba);

@@ -64,7 +64,9 @@ QString FittedText(const QString& text, const TField& field)
 {
     // The beginning of a text is of some use; that of a binary value is not.
     const bool isBinary = ValueKindOf(field.DataType()) == vkBytes;
-    return isBinary && text.size() > TDbfColumn::MaxWidth ? QString() : FromWindows1250(ToWindows1250(text.left(TDbfColumn::MaxWidth)));
+    return isBinary && text.size() > TDbfColumn::MaxWidth
+        ? QString()
+        : FromWindows1250(ToWindows1250(text.left(TDbfColumn::MaxWidth)));
 }
 
 int DecimalsOf(const QString& number)

@@ -108,7 +108,8 @@ public:
     static bool ExportDatasetToXML(TDataSet& dataSet, const QString& fileName, const QString& rootName);
     static void ImportDatasetFromXML(TDataSet& dataSet, const QString& fileName);
     /// The format cuts a text at 254 characters, has "?" for one that Windows-1250 lacks, and leaves out a binary value
-    /// of more than 189 bytes. After such a loss the file is written, but the result is false; the log names the fields.
+    /// of more than 189 bytes. After such a loss the file is written, but the result is false; the log names the
+    /// fields.
     static bool ExportDatasetToDBF(TDataSet& dataSet, const QString& fileName);
     /// A dataset without field definitions gets those of the file.
     static void ImportDatasetFromDBF(TDataSet& dataSet, const QString& fileName);

@@ -15,7 +15,8 @@ class TnvDatabaseBase;
 
 class TnvMSConnectionPool {
 public:
-    explicit TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono::milliseconds cleanUpInterval = std::chrono::minutes(2));
+    explicit TnvMSConnectionPool(
+        TnvDatabaseBase& database, std::chrono::milliseconds cleanUpInterval = std::chrono::minutes(2));
     /// Frees every connection; no thread may be using one.
     ~TnvMSConnectionPool();
     Q_DISABLE_COPY_MOVE(TnvMSConnectionPool)
