@@ -61,6 +61,19 @@ TEST(DisplayFormats, SwapSeparatorsForExcelAndSurviveAStream)
     EXPECT_EQ(copy.FormatForFieldType(ftString, u"@"_s), u"@"_s);
 }
 
+TEST_F(GridOutput, DisplayFormatsReachTheCellsButSpareIntegersUnlessAsked)
+{
+    GetDisplayFormats()->FormatDatasetFields(Table, false);
+    EXPECT_EQ(Model.index(0, 2).data().toString(), u"1.234,50"_s);
+
+    TMemoryTable counts;
+    const TField& count = counts.AddField({u"anCount"_s, ftInteger});
+    for (const bool alsoIntegers : {false, true}) {
+        GetDisplayFormats()->FormatDatasetFields(counts, alsoIntegers);
+        EXPECT_EQ(count.EditFormat(), alsoIntegers ? u"#,##0"_s : QString());
+    }
+}
+
 TEST_F(GridOutput, CtrlCCopiesCaptionsAndQuotedCells)
 {
     GetDisplayFormats()->SetDateFormat(u"dd.mm.yyyy"_s);
