@@ -44,12 +44,12 @@ std::vector<TVoKeyAlternative> KeyAlternatives(const TVoDataProviderOpenParams& 
 {
     const TVoDataSourceInfo& source = request.DataSourceInfo;
     const QVariant key = KeyOf(request, trimmed);
-    if (!VarIsNull(key) && !source.IsValidKeyValue(key))
+    const bool inSearchFields = request.Filter.UseSearchFields;
+    if (!VarIsNull(key) && !inSearchFields && !source.IsValidKeyValue(key))
         return {};
 
     const TVoParams otherKeys = OtherKeys(request);
     std::vector<TVoKeyAlternative> alternatives;
-    const bool inSearchFields = request.Filter.UseSearchFields;
     for (const QString& field :
         inSearchFields ? source.GetSearchFieldNames() : QStringList{source.GetResultField(true)}) {
         TVoKeyAlternative& alternative = alternatives.emplace_back();

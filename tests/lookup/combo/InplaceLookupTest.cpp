@@ -1,0 +1,136 @@
+#include "controls/containers/TreeList.h"
+#include "controls/editors/EditDelegate.h"
+#include "controls/editors/EditRegistry.h"
+#include "controls/grids/Grid.h"
+#include "dataset/DataSource.h"
+#include "dataset/MemoryTable.h"
+#include "lookup/combo/ComboFixture.h"
+
+#include <QHeaderView>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using ::testing::ElementsAre;
+
+class InplaceLookup : public TComboTest {
+protected:
+    InplaceLookup()
+    {
+        Column->Lookup().SetDataSource(u"Items"_s);
+        Column->Lookup().TypingTimeout = 1;
+    }
+
+    ~InplaceLookup() override { Form.reset(); }
+
+    void ShowLines()
+    {
+        Lines.FieldDefs().Add(u"acItem"_s, TFieldType::ftString, 10);
+        Lines.FieldDefs().Add(u"acNote"_s, TFieldType::ftString, 10);
+        Lines.Open();
+        Lines.AddRows({{u"B01"_s, u""_s}, {u"A02"_s, u""_s}});
+        Lines.First();
+        Source.SetDataSet(&Lines);
+        auto* grid = new TnvcxGrid(Form.get());
+        View = &grid->CreateView<TnvcxGridDBTableView>();
+        View->DataController().SetDataSource(&Source);
+        View->DataController().CreateColumn(u"acItem"_s, u"Artikel"_s).SetProperties(Column);
+        View->DataController().CreateColumn(u"acNote"_s, u"Opomba"_s);
+        grid->setGeometry(10, 50, 600, 300);
+        grid->show();
+    }
+
+    TVoCustomLookupComboBox& Edit(QAbstractItemView& view, int row)
+    {
+        view.setFocus();
+        view.setCurrentIndex(view.model()->index(row, 0));
+        if (!view.indexWidget(view.currentIndex()))
+            view.edit(view.currentIndex());
+        ProcessEvents();
+        return dynamic_cast<TVoCustomLookupComboBox&>(*QApplication::focusWidget()->parentWidget());
+    }
+
+    QString Item() const { return Lines.FieldByName(u"acItem"_s).AsString(); }
+
+    std::shared_ptr<TVoLookupComboBoxProperties> Column =
+        std::dynamic_pointer_cast<TVoLookupComboBoxProperties>(CreateEditProperties(u"TVoLookupComboBoxProperties"_s));
+    TMemoryTable Lines;
+    TDataSource Source;
+    TnvcxGridDBTableView* View = nullptr;
+};
+
+TEST_F(InplaceLookup, TheChosenValueGoesIntoTheRecord)
+{
+    ShowLines();
+    TVoCustomLookupComboBox& editor = Edit(*View, 0);
+    EXPECT_EQ(editor.Text(), u"B01 - Banana"_s);
+    EXPECT_FALSE(Lines.IsEditing());
+
+    QString seenByHost;
+    Column->OnCloseUp = [&](TCustomEdit&) { seenByHost = Item(); };
+    int keysSeenByView = 0;
+    View->DataController().SetGridMode(true);
+    View->OnKeyDown = [&](QKeyEvent&) { ++keysSeenByView; };
+    Search(Edit(*View, 0), u"če"_s);
+    Column->Lookup().Grid()->horizontalHeader()->moveSection(0, 2);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(seenByHost, u"C01"_s);
+    EXPECT_EQ(keysSeenByView, 1);
+    EXPECT_EQ(View->currentIndex().column(), 1);
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(Edit(*View, 1).Text(), u"A02 - Apricot"_s);
+    PressKey(Qt::Key_F4);
+    EXPECT_EQ(Column->Lookup().Grid()->horizontalHeader()->visualIndex(0), 2);
+    EXPECT_TRUE(Column->Lookup().Grid()->isVisible());
+}
+
+TEST_F(InplaceLookup, ARecordKeepsItsValueWhenTheChoiceIsRefused)
+{
+    // Free entry is only for editors without a field.
+    TVoDataSourceInfo source = ItemsSource();
+    source.FreeEntryModes = TVoFreeEntryMode::feUnbound;
+    Column->Lookup().SetCustomDataSource(source);
+    ShowLines();
+    TVoCustomLookupComboBox& editor = Edit(*View, 0);
+    Search(editor, u"zz"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Vnešene vrednosti ni v seznamu!"_s));
+
+    Lines.BeforeEdit = [](TDataSet&) { throw EAbort(u"Locked"_s); };
+    Search(editor, u"ap"_s);
+    Click(*Column->Lookup().Grid()->viewport(), QPoint(5, 5));
+    EXPECT_EQ(editor.Text(), u"B01 - Banana"_s);
+    EXPECT_EQ(Item(), u"B01"_s);
+
+    Lines.BeforeEdit = {};
+    Column->OnCloseUp = [&](TCustomEdit&) {
+        EXPECT_EQ(Item(), u"A01"_s);
+        Lines.FieldByName(u"acNote"_s).SetAsString(u"seen"_s);
+        editor.Undo();
+    };
+    editor.SelectAll();
+    Search(editor, u"ap"_s);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Item(), u"B01"_s);
+    EXPECT_TRUE(editor.Focused());
+}
+
+TEST_F(InplaceLookup, EditsAColumnOfATreeList)
+{
+    auto& tree = *new TnvcxTreeList(Form.get());
+    tree.setItemDelegateForColumn(0, new TEditDelegate(Column, &tree));
+    auto& node = *new QTreeWidgetItem(&tree, {u"B01"_s});
+    node.setFlags(node.flags() | Qt::ItemIsEditable);
+    tree.setGeometry(10, 50, 600, 300);
+    tree.show();
+
+    Search(Edit(tree, 0), u"ap"_s);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(node.text(0), u"A02"_s);
+}
+
+} // namespace
+} // namespace korvale

@@ -1,0 +1,304 @@
+#include "lookup/combo/ComboFixture.h"
+
+#include <QClipboard>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using enum TVoLookupValueStatus;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr auto NotInList = u"Vnešene vrednosti ni v seznamu!";
+
+using LookupComboBox = TComboTest;
+
+TEST_F(LookupComboBox, ThreeQuickKeysMakeOneQuery)
+{
+    Combo.Lookup().TypingTimeout = 250;
+    // Straight to the editor, so that no timer can fire between the keys however slow the machine.
+    for (const char character : {'a', 'p', 'r'}) {
+        QKeyEvent key(QEvent::KeyPress, character - 'a' + Qt::Key_A, Qt::NoModifier, QString(QLatin1Char(character)));
+        QCoreApplication::sendEvent(&Combo.InnerEdit(), &key);
+    }
+    EXPECT_THAT(Server.Requests(u"tItem"_s), IsEmpty());
+    Search({});
+    EXPECT_EQ(Server.Requests(u"order by"_s).size(), 1U);
+    EXPECT_EQ(Codes(), u"A02"_s);
+    EXPECT_EQ(Grid().ActiveNode(), 0);
+}
+
+enum class TEnding { Enter, Tab, Escape, FocusLoss, ClickElsewhere };
+
+struct TEntryCase {
+    const char* Name;
+    bool IsFreeEntry;
+    QStringView Typed;
+    bool WaitsForPopup;
+    TEnding Ending;
+    QStringView Value;
+    QStringView Text;
+    bool IsRefused = false;
+};
+
+using enum TEnding;
+
+// Each starts with the value B01.
+constexpr TEntryCase EntryCases[] = {
+    {"MatchEnter", false, u"ap", true, Enter, u"A01", u"A01 - Apple"},
+    {"MatchEnterBeforeThePause", false, u"apr", false, Enter, u"A02", u"A02 - Apricot"},
+    {"MatchTab", false, u"če", true, Tab, u"C01", u"C01 - Češnja"},
+    {"MatchEscape", false, u"ap", true, Escape, u"B01", u"B01 - Banana"},
+    {"MatchFocusLoss", false, u"ap", true, FocusLoss, u"A01", u"A01 - Apple"},
+    {"MatchFocusLossBeforeThePause", false, u"o'", false, FocusLoss, u"O01", u"O01 - O'Brien pear"},
+    {"MatchClickElsewhere", false, u"ap", true, ClickElsewhere, u"A01", u"A01 - Apple"},
+    {"NoMatchEnter", false, u"zz", true, Enter, u"B01", u"zz", true},
+    {"NoMatchTab", false, u"zz", true, Tab, u"B01", u"B01 - Banana"},
+    {"NoMatchEscapeBeforeThePause", false, u"zz", false, Escape, u"B01", u"B01 - Banana"},
+    {"NoMatchFocusLoss", false, u"zz", true, FocusLoss, u"B01", u"B01 - Banana"},
+    {"FreeMatchEnter", true, u"ap", true, Enter, u"A01", u"A01 - Apple"},
+    {"FreeEnter", true, u"zz", true, Enter, u"zz", u"zz"},
+    {"FreeTab", true, u"zz", true, Tab, u"zz", u"zz"},
+    {"FreeFocusLoss", true, u"zz", true, FocusLoss, u"zz", u"zz"},
+    {"FreeEscapeKeepsTheText", true, u"ap", true, Escape, u"B01", u"ap"},
+    {"FreePatternPointsAtNoRow", true, u"a%", true, Enter, u"a%", u"a%"},
+};
+
+class LookupEntry : public TComboTest, public ::testing::WithParamInterface<TEntryCase> {
+protected:
+    void End(TEnding ending)
+    {
+        if (ending == ClickElsewhere)
+            Click(Combo.PopupWindow(), Combo.PopupWindow().mapFromGlobal(Next.mapToGlobal(QPoint(5, 5))));
+        if (ending == FocusLoss || ending == ClickElsewhere)
+            Next.setFocus(Qt::MouseFocusReason);
+        else
+            PressKey(ending == Enter ? Qt::Key_Return : (ending == Tab ? Qt::Key_Tab : Qt::Key_Escape));
+        ProcessEvents();
+    }
+};
+
+TEST_P(LookupEntry, Ends)
+{
+    const TEntryCase& row = GetParam();
+    if (row.IsFreeEntry)
+        AllowFreeEntry();
+    Combo.SetEditValue(u"B01"_s);
+    if (row.WaitsForPopup) {
+        Search(row.Typed.toString());
+    } else {
+        Combo.Lookup().TypingTimeout = Never;
+        TypeText(row.Typed.toString());
+    }
+    End(row.Ending);
+
+    EXPECT_EQ(Value(), row.Value.toString());
+    EXPECT_EQ(Combo.Text(), row.Text.toString());
+    EXPECT_FALSE(Combo.DroppedDown());
+    EXPECT_EQ(Combo.Focused(), row.Ending == Enter || row.Ending == Escape);
+    EXPECT_EQ(TakeShownErrors(), row.IsRefused ? QStringList{QString::fromUtf16(NotInList)} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LookupEntry, ::testing::ValuesIn(EntryCases), [](const auto& row) { return row.param.Name; });
+
+TEST_F(LookupComboBox, AClickTakesItsRowAndLeavingKeepsOnlyThatRow)
+{
+    Search(u"b"_s);
+    ClickRow(1);
+    EXPECT_EQ(Combo.InnerEdit().selectedText(), u"B02 - Blueberry"_s);
+    EXPECT_TRUE(Combo.LookupValueChanged());
+    EXPECT_EQ(CloseUps, 1);
+
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(CloseUps, 1);
+    EXPECT_TRUE(Provider().GetIsHibernating());
+    EXPECT_EQ(Codes(), u"B02"_s);
+    EXPECT_EQ(Provider().FieldByName(u"acName"_s).AsString(), u"Blueberry"_s);
+}
+
+TEST_F(LookupComboBox, TheListStartsAtTheValueAndTheKeysMoveInIt)
+{
+    Combo.Properties().SetDropDownRows(3);
+    Combo.SetEditValue(u"B01"_s);
+    ClickButton(DropDownButtonTag);
+    AwaitAllRows();
+    EXPECT_EQ(Codes(), u"B01 B02 C01 C02 O01 X01"_s);
+    EXPECT_TRUE(Grid().GetCellValue(0, 0).IsDistinct);
+    EXPECT_EQ(Grid().GetNodeText(3, 1), u"(brez)"_s);
+    EXPECT_EQ(Grid().GetNodeText(1, 2), u"12,00"_s);
+
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> moves[] = {{Qt::Key_Up, {}, 0}, {Qt::Key_PageDown, {}, 3},
+        {Qt::Key_PageDown, {}, 5}, {Qt::Key_Home, Qt::ControlModifier, 0}, {Qt::Key_End, Qt::ControlModifier, 5},
+        {Qt::Key_PageUp, {}, 2}, {Qt::Key_Down, {}, 3}};
+    for (const auto& [key, modifiers, node] : moves) {
+        PressKey(key, modifiers);
+        EXPECT_EQ(Grid().ActiveNode(), node) << key;
+        EXPECT_TRUE(Grid().viewport()->rect().contains(CellRect(node, 0))) << key;
+    }
+    Combo.FocusNextOnEnter = true;
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Value(), u"C02"_s);
+    EXPECT_TRUE(Next.Focused());
+}
+
+TEST_F(LookupComboBox, ErasingOpensNoPopupAndAnEmptyTextIsTheEmptyValue)
+{
+    Combo.SetEditValue(u"B01"_s);
+    PressKey(Qt::Key_Backspace);
+    ASSERT_TRUE(WaitFor([&] { return Grid().NodeCount() == 8; }));
+    EXPECT_FALSE(Combo.DroppedDown());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Combo.EditValue(), QVariant(u""_s));
+
+    QGuiApplication::clipboard()->setText(u"blue"_s);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    Search({});
+    EXPECT_EQ(Codes(), u"B02"_s);
+}
+
+TEST_F(LookupComboBox, AValueFromOutsideIsLookedUpOrRefused)
+{
+    int changes = 0;
+    Combo.Properties().OnEditValueChanged = [&](TCustomEdit&) { ++changes; };
+    EXPECT_EQ(Combo.SetEditValueEx(u"A02"_s, true, true), lvsChanged);
+    EXPECT_EQ(Combo.Text(), u"A02 - Apricot"_s);
+    EXPECT_EQ(Server.Requests(u"tItem"_s).size(), 1U);
+    EXPECT_EQ(CloseUps, 1);
+    EXPECT_EQ(Combo.SetEditValueEx(u"A02"_s, false, true), lvsNotChanged);
+    Server.RunScript(u"update tItem set anPrice = 9 where acCode = 'A02'"_s);
+    EXPECT_EQ(Combo.SetEditValueEx(u"A02"_s, false, true), lvsChanged);
+
+    Combo.ResetLookupValueChanged();
+    EXPECT_THROW(Combo.SetEditValue(u"nope"_s), EEditValidationError);
+    EXPECT_EQ(Value(), u"A02"_s);
+    EXPECT_EQ(Combo.Text(), u"A02 - Apricot"_s);
+    EXPECT_FALSE(Combo.LookupValueChanged());
+    EXPECT_EQ(changes, 1);
+
+    Combo.Clear();
+    EXPECT_TRUE(VarIsNull(Combo.EditValue()));
+    EXPECT_EQ(Grid().NodeCount(), 0);
+
+    Server.ClearRequests();
+    Combo.SetEditValueEx(u"nope"_s, false, false);
+    Combo.DisableAutoLookup();
+    Combo.SetEditValue(u"none"_s);
+    EXPECT_EQ(Combo.Text(), u"none"_s);
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+}
+
+TEST_F(LookupComboBox, ANumericKeyIsFoundByItsTextAndFreeTextIsNoKey)
+{
+    UseSource([](TVoDataSourceInfo& source) {
+        source.ResultField = u"anQId"_s;
+        source.FreeEntryModes = TVoFreeEntryMode::feUnbound;
+    });
+    Combo.SetText(u"Banana"_s);
+    EXPECT_EQ(Value(), u"3"_s);
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+
+    Combo.SelectAll();
+    Search(u"zz"_s);
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(VarIsNull(Combo.EditValue()));
+    EXPECT_EQ(Combo.Text(), u"zz"_s);
+}
+
+TEST_F(LookupComboBox, OnCloseUpTakesAChoiceBack)
+{
+    Combo.SetEditValue(u"B01"_s);
+    const TEditEvent handlers[] = {[&](TCustomEdit&) { Combo.Undo(); }, [](TCustomEdit&) { throw EAbort(u"No"_s); }};
+    for (const TEditEvent& handler : handlers) {
+        Combo.Properties().OnCloseUp = handler;
+        Combo.SelectAll();
+        Search(u"ap"_s);
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+        EXPECT_EQ(Combo.SetEditValueEx(u"A01"_s, true, true), lvsNotChanged);
+        EXPECT_EQ(Value(), u"B01"_s);
+        EXPECT_EQ(Provider().GetResultValue(), QVariant(u"B01"_s));
+    }
+}
+
+TEST_F(LookupComboBox, ARowThatValidationRejectsTellsTheUserWhy)
+{
+    Combo.Properties().OnValidate = [](TCustomEdit&, TEditValidation& validation) {
+        if (validation.DisplayValue == u"A01"_s)
+            validation = {{}, true, u"Ni na zalogi."_s};
+        else if (validation.DisplayValue == u"A02"_s)
+            validation.DisplayValue = u"C01"_s;
+    };
+    Combo.SetEditValue(u"B01"_s);
+    Search(u"ap"_s);
+    ClickRow(0);
+    ProcessEvents();
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Ni na zalogi."_s));
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+
+    Search(u"ap"_s);
+    ClickRow(1);
+    EXPECT_EQ(Combo.Text(), u"C01 - Češnja"_s);
+}
+
+TEST_F(LookupComboBox, AReadOnlyOneTakesValuesOnlyFromOutside)
+{
+    Combo.SetReadOnly(true);
+    Combo.SetEditValue(u"B01"_s);
+    PressKey(Qt::Key_F4);
+    ClickRow(1);
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+}
+
+TEST_F(LookupComboBox, AFailedLookupIsReportedAndLeavesNoPopup)
+{
+    Search(u"a"_s);
+    Server.Fail({u"tItem"_s}, 50000, u"No access"_s);
+    TypeText(u"p"_s);
+    ASSERT_TRUE(WaitFor([&] { return !Combo.DroppedDown(); }));
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(::testing::Truly([](auto text) { return text.contains(u"No access"); })));
+
+    Combo.Lookup().SetDataSource(u"Missing"_s);
+    PressKey(Qt::Key_F4);
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Vir podatkov 'Missing' ni globalno registriran."_s));
+    EXPECT_FALSE(Combo.DroppedDown());
+}
+
+TEST_F(LookupComboBox, TheFirstClickSelectsAllAndADoubleClickAsksToEditTheList)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Next.setFocus();
+    Click(Combo.InnerEdit());
+    EXPECT_EQ(Combo.InnerEdit().selectedText(), Combo.Text());
+
+    QString edited;
+    Combo.Properties().OnLookupEdit = [&](auto&, const TVoDataSourceInfo& source) {
+        EXPECT_EQ(CurrentDblClickLookupComboBox(), &Combo);
+        edited = source.Name + Provider().GetDisplayValue();
+    };
+    DoubleClick(Combo.InnerEdit());
+    EXPECT_EQ(edited, u"ItemsB01 - Banana"_s);
+    EXPECT_FALSE(CurrentDblClickLookupComboBox());
+}
+
+TEST_F(LookupComboBox, ItsLabelIsMadeOnDemandAndTravelsWithIt)
+{
+    TVoEditLabel& label = Combo.EditLabel();
+    label.SetVisible(false);
+    Combo.SetCaption(u"Artikel"_s);
+    EXPECT_EQ(label.Control(), nullptr);
+
+    label.SetVisible(true);
+    Combo.move(200, 100);
+    EXPECT_EQ(label.Control()->geometry().right() + 1, 197);
+    EXPECT_TRUE(label.Control()->isVisible());
+    label.SetPosition(TVoEditLabelPosition::elpBelow);
+    EXPECT_EQ(label.Control()->pos(), QPoint(201, 124));
+    label.SetColor(clRed);
+    EXPECT_EQ(label.Control()->TextColor(), clRed);
+    label.SetVisible(false);
+    EXPECT_FALSE(label.Control()->isVisible());
+}
+
+} // namespace
+} // namespace korvale

@@ -1,0 +1,147 @@
+#include "dataset/MemoryTable.h"
+#include "lookup/combo/ComboFixture.h"
+#include "lookup/globals/ControlMenu.h"
+
+#include <QMessageBox>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using enum TVoGlobalEventHandlerMode;
+using ::testing::ElementsAre;
+
+class LookupSettings : public TComboTest {
+protected:
+    ~LookupSettings() override { GlobalEventHandlerRegistry() = {}; }
+
+    void SetKeyDown(Qt::Key key, bool isDown)
+    {
+        QTest::simulateEvent(Form->windowHandle(), isDown, key, {}, {}, false);
+    }
+
+    /// With Shift and Ctrl held.
+    void ChooseFromMenu(int item)
+    {
+        ClickButton(ControlButtonTag);
+        QMenu& menu = LookupControlMenu();
+        const QPoint point = menu.actionGeometry(menu.actions()[item]).center();
+        QTest::mouseMove(menu.windowHandle(), point);
+        Click(menu, point);
+    }
+};
+
+TEST_F(LookupSettings, DefinitionsHaveUniqueNamesAndOneCanBeTheDataSource)
+{
+    TMemoryTable units;
+    units.FieldDefs().Add(u"acUnit"_s, TFieldType::ftString, 5);
+    units.Open();
+    units.AddRows({{u"kg"_s}, {u"kos"_s}, {u"m"_s}});
+
+    TnvVoLookup& lookup = Combo.Lookup();
+    TVoCustomDataSourceDefs& definitions = lookup.CustomDataSourceDefs();
+    definitions.Add();
+    TVoCustomDataSourceDef& definition = definitions.Add();
+    EXPECT_EQ(definition.Name(), u"DataSource2"_s);
+    EXPECT_THROW(definition.SetName(u"datasource1"_s), EVoError);
+    EXPECT_THROW(definition.SetSQL(u"select 1\r\nfrom t"_s), EVoError);
+    EXPECT_THROW(lookup.SetCustomDataSource(u"Units"_s), EVoError);
+    definition.SetKeyFields(u"a;b"_s);
+    EXPECT_EQ(definition.DataSourceInfo().KeyFields, u"a|b"_s);
+
+    definition.SetName(u"Units"_s);
+    lookup.SetCustomDataSource(u"units"_s);
+    definition.SetKeyFields({});
+    definition.SetSource(TVoDataSource::dsDataSet);
+    definition.SetDataSet(&units);
+    definition.SetSearchFields(u"acUnit"_s);
+    definition.Columns().Add().SetFieldName(u"acUnit"_s);
+    EXPECT_EQ(lookup.CustomDataSource(), u"Units"_s);
+    Search(u"k"_s);
+    EXPECT_EQ(Codes(), u"kg kos"_s);
+
+    const auto copy = std::make_shared<TVoLookupComboBoxProperties>();
+    copy->Assign(Combo.Properties());
+    definitions.Delete(1);
+    EXPECT_EQ(lookup.DataSource(), u"Unassigned"_s);
+    EXPECT_FALSE(Combo.DroppedDown());
+    EXPECT_EQ(copy->Lookup().DataSourceOrigin(), u"Units"_s);
+    EXPECT_EQ(copy->Lookup().Grid()->GetColumnIndexByFieldName(u"t.ACUNIT"_s), 0);
+}
+
+TEST_F(LookupSettings, TheDataSourceDecidesTheButtonsAndTheText)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Combo.Properties().AddButton({.Tag = LastingButtonTag});
+    Combo.Properties().AddButton({.Tag = 1});
+    UseSource([](TVoDataSourceInfo& source) {
+        source.HiddenButtons = TVoLookupButton::btDropDown;
+        source.DisplayValue = u"[acName]"_s;
+    });
+    EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, CustomButtonTag));
+    EXPECT_EQ(Combo.Text(), u"Banana"_s);
+
+    Combo.Lookup().SetDataSource(u"ITEMS"_s);
+    EXPECT_EQ(Combo.Lookup().DataSource(), u"Items"_s);
+    EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, DropDownButtonTag, CustomButtonTag));
+}
+
+TEST_F(LookupSettings, AGlobalButtonHandlerFollowsOrReplacesTheControlsOwn)
+{
+    QString calls;
+    Combo.Properties().OnButtonClick = [&](TCustomEdit&, int) { calls += u"own "_s; };
+    for (const auto mode : {ghmChain, ghmOverride}) {
+        GlobalEventHandlerRegistry().RegisterHandler_PropertiesOnButtonClick(
+            [&](TCustomEdit&, int) { calls += u"global "_s; }, mode);
+        ClickButton(CustomButtonTag);
+    }
+    Combo.Properties().OnBeforeButtonClick = [](TCustomEdit&, int, bool& allowDefault) { allowDefault = false; };
+    ClickButton(CustomButtonTag);
+    EXPECT_EQ(calls, u"own global global "_s);
+}
+
+TEST_F(LookupSettings, AShortcutReachesTheHostOnceAndTheEditorToo)
+{
+    QList<TShortCut> shortCuts;
+    GlobalEventHandlerRegistry().RegisterHandler_PropertiesOnGlobalShortCut(
+        [&](TVoCustomLookupComboBox&, TShortCut shortCut) { shortCuts << shortCut; });
+    Search(u"b"_s);
+    PressKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKey(Qt::Key_F1, Qt::ControlModifier);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Combo.InnerEdit().selectedText(), u"b"_s);
+    Next.setFocus();
+    PressKey(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_THAT(shortCuts, ElementsAre(0x6046, 0x4041));
+}
+
+TEST_F(LookupSettings, ShiftAndCtrlShowTheControlMenu)
+{
+    SetKeyDown(Qt::Key_Control, true);
+    SetKeyDown(Qt::Key_Shift, true);
+    SetKeyDown(Qt::Key_Alt, true);
+    SetKeyDown(Qt::Key_Alt, false);
+    EXPECT_THAT(ButtonTags(), ElementsAre(DropDownButtonTag, CustomButtonTag, ControlButtonTag));
+
+    ChooseFromMenu(1);
+    EXPECT_FALSE(LookupControlMenu().actions()[3]->isEnabled());
+    ChooseFromMenu(3);
+    EXPECT_EQ(Combo.Lookup().MatchMode, TVoMatchMode::mmAnywhere);
+    EXPECT_TRUE(Combo.Lookup().MatchHighlight);
+
+    ClickButton(ControlButtonTag);
+    SetKeyDown(Qt::Key_Shift, false);
+    EXPECT_FALSE(LookupControlMenu().isVisible());
+    EXPECT_THAT(ButtonTags(), ElementsAre(DropDownButtonTag, CustomButtonTag));
+
+    SetKeyDown(Qt::Key_Shift, true);
+    ChooseFromMenu(5);
+    SetKeyDown(Qt::Key_Shift, false);
+    SetKeyDown(Qt::Key_Control, false);
+    const auto* box = Form->findChild<QMessageBox*>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(u"ClassName: 'TVoLookupComboBox'") && box->text().contains(u"from tItem"));
+}
+
+} // namespace
+} // namespace korvale
