@@ -14,17 +14,6 @@ namespace {
 
 constexpr auto Pause = "99th-percentile pause, us";
 
-const testdb::TServer& ServerWith(int rowCount)
-{
-    static std::map<int, std::unique_ptr<fixtures::TLookupDatabase>> databases;
-    auto& database = databases[rowCount];
-    if (!database) {
-        database = std::make_unique<fixtures::TLookupDatabase>();
-        database->AddItems(rowCount);
-    }
-    return database->Server;
-}
-
 double ThreadMicroseconds()
 {
     timespec now{};
@@ -46,14 +35,16 @@ std::vector<double> PausesWhileFetching(const TVoDataProvider& provider)
 void StreamIntoPopup(benchmark::State& state)
 {
     const int rowCount = static_cast<int>(state.range(0));
-    const testdb::TServer& server = ServerWith(rowCount);
+    fixtures::TLookupDatabase database;
+    database.AddItems(rowCount);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); // What that platform lacks.
     int argumentCount = 0;
     const TApplication application(argumentCount, nullptr);
-    SetLookupConnectionPool(fixtures::NewLookupPool(server));
+    SetLookupConnectionPool(fixtures::NewLookupPool(database.Server));
 
     TVoLookupComboBox combo;
-    combo.Lookup().SetCustomDataSource(fixtures::ItemsSource());
+    combo.Lookup().SetDataSource(u"Items"_s);
     combo.Properties().PopupSysPanelStyle = true;
     combo.MaxRecordFetch = 2 * rowCount;
     combo.show();
@@ -67,14 +58,14 @@ void StreamIntoPopup(benchmark::State& state)
         if (!combo.DroppedDown() || combo.Lookup().DataProvider().GetRecordCount() < rowCount)
             return state.SkipWithError("not every row arrived in the open popup");
         std::ranges::sort(pauses);
-        state.counters[Pause] = pauses[(pauses.size() - 1) * 99 / 100];
+        state.counters[Pause] = pauses[(pauses.size() * 99 + 99) / 100 - 1]; // The nearest rank.
     }
 }
 
 BENCHMARK(StreamIntoPopup)->Arg(3'000)->Arg(300'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-const TRatio Streaming{"Event loop's pause, 300,000 rows streaming / 3,000",
-    {"StreamIntoPopup/300000", Pause}, {"StreamIntoPopup/3000", Pause}, AtMost(2)};
+const TRatio Streaming{"Event loop's pause, 300,000 rows streaming / 3,000", {"StreamIntoPopup/300000", Pause},
+    {"StreamIntoPopup/3000", Pause}, AtMost(2)};
 
 } // namespace
 } // namespace korvale::bench

@@ -8,6 +8,7 @@
 #include "controls/skin/SkinData.h"
 #include "controls/skin/SkinManager.h"
 #include "gallery/SampleServer.h"
+#include "lookup/globals/LookupGlobals.h"
 #include "platform/Literals.h"
 
 namespace korvale::gallery {
@@ -42,13 +43,17 @@ THost::THost()
     }
     SetKeyTypeValue(TIniKeyType::ktUser, u"cxSkinsID"_s, u"1"_s);
     GetRedirectedFunctions().WriteIniReadString(ReadSetting);
-    if (FServer)
+    if (FServer) {
         FServer->Connect(GetDefaultDatabase());
+        SetLookupConnectionPool(std::make_unique<TVoConnectionPool>(TVoNativeConnectionType::ctMSSQL,
+            [this](TVoConnection& connection) { FServer->LogIn(connection.Native()); }));
+    }
     SwitchSkin(false);
 }
 
 THost::~THost()
 {
+    SetLookupConnectionPool(nullptr);
     TnvThreadBase::TreadsTerminate(AllThreadGroups);
     TnvThreadBase::WaitForThreads();
     FreeDefaultDatabase();

@@ -7,6 +7,7 @@ void BuildDialogsPage(TGalleryPage& page);
 void BuildEditorsPage(TGalleryPage& page);
 void BuildGridsPage(TGalleryPage& page);
 void BuildGridViewsPage(TGalleryPage& page);
+void BuildLookupsPage(TGalleryPage& page);
 void BuildPanelsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
 
@@ -14,6 +15,7 @@ std::span<const TPageEntry> Pages()
 {
     static constexpr TPageEntry pages[] = {
         {u"editors", u"Urejevalniki", BuildEditorsPage},
+        {u"lookups", u"Iskalna polja", BuildLookupsPage},
         {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
         {u"dialogs", u"Pogovorna okna", BuildDialogsPage},

@@ -4,6 +4,7 @@
 
 #include "component/nvdatabase/Database.h"
 #include "controls/skin/SkinData.h"
+#include "dataaccess/pool/NativeConnection.h"
 #include "database/Server.h"
 
 namespace korvale::gallery {
@@ -32,6 +33,14 @@ public:
         database.SetUsername(FServer.Options().User);
         database.SetPassword(FServer.Options().Password);
         database.Connect();
+    }
+
+    void LogIn(TVoNativeConnection& connection) const override
+    {
+        connection.SetServer(FServer.Address());
+        connection.SetDatabase(FServer.Options().Database);
+        connection.SetUsername(FServer.Options().User);
+        connection.SetPassword(FServer.Options().Password);
     }
 
 private:

@@ -6,7 +6,8 @@
 
 namespace korvale {
 class TnvDatabase;
-}
+class TVoNativeConnection;
+} // namespace korvale
 
 namespace korvale::gallery {
 
@@ -17,6 +18,8 @@ public:
     virtual ~TSampleServer() = default;
 
     virtual void Connect(TnvDatabase& database) const = 0;
+    /// Gives a connection of the lookups' pool the address and the login.
+    virtual void LogIn(TVoNativeConnection& connection) const = 0;
 };
 
 } // namespace korvale::gallery

@@ -156,9 +156,20 @@ private:
         FStatement.SetWhere(where.isEmpty() ? condition : u"%1 AND (%2)"_s.arg(where, condition), true);
     }
 
+    /// Search and key fields are added in the direction of the last sort field, which must not turn the others.
+    void KeepRequestedDirections()
+    {
+        for (const TVoSortField& requested : FRequest.Sort.Fields) {
+            const int index = FQuery.OrderBy.IndexOf(requested.FieldName);
+            if (index >= 0 && FQuery.OrderBy.Fields[index].SpecialOrder.isEmpty())
+                FQuery.OrderBy.Fields[index].SortDirection = requested.SortDirection;
+        }
+    }
+
     void Sort()
     {
         FQuery.OrderBy.AddOrderBy(FSearchOrder);
+        KeepRequestedDirections();
         if (FQuery.OrderBy.Count() == 0)
             return;
         TStringList mappings;

@@ -16,7 +16,7 @@ bool IsLeaving(TVoSelectionMethod method)
 TVoEntryOutcome TVoEntryDecision::Outcome() const
 {
     using enum TVoEntryOutcome;
-    if (!Force && !IsModified && (Method == dsmEnter || IsLeaving(Method)))
+    if (!(Force && HasActiveRow) && !IsModified && (Method == dsmEnter || IsLeaving(Method)))
         return eoUnchanged;
 
     // While lookups are off, the rows in a closed popup are those of an earlier entry.

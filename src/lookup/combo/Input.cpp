@@ -62,11 +62,9 @@ void TVoCustomLookupComboBox::DecideByKey(QKeyEvent& key)
     const TVoSelectionMethod method = MethodOf(key);
     const bool wasDroppedDown = DroppedDown();
     FUndoCalledDuringCloseUp = false;
-    if (!AcceptEntry(method, wasDroppedDown)) {
-        if (method == dsmEnter && Properties().ValidateOnEnter)
-            RaiseNotInList();
-        CloseUp(CloseUpReasonOf(method));
-    }
+    if (!AcceptEntry(method, wasDroppedDown) && method == dsmEnter && Properties().ValidateOnEnter)
+        RaiseNotInList();
+    CloseUp(CloseUpReasonOf(method));
     // In a cell the key goes on to the grid. On a form, an Enter that had a task here is not for the default button.
     key.setAccepted(
         IsInplace() ? FUndoCalledDuringCloseUp : method == dsmEnter && (wasDroppedDown || FocusNextOnEnter));
@@ -116,13 +114,11 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
 void TVoCustomLookupComboBox::DoFocusLost()
 {
     // A cell and a detached grid have their entry validated like any editor's.
-    if (IsInplace() || IsDetached()) {
+    if (IsInplace() || IsDetached())
         PostPendingEdit();
-        CloseUp(crClose);
-    } else if (!AcceptEntry(dsmFocusChange, DroppedDown())) {
+    else if (!AcceptEntry(dsmFocusChange, DroppedDown()))
         ResetEditValue();
-        CloseUp(crClose);
-    }
+    CloseUp(crClose);
 }
 
 void TVoCustomLookupComboBox::DoExit()

@@ -16,7 +16,7 @@ using TViewInfo = TVoPopupEditPopupWindowViewInfo;
 
 constexpr int Border = 1;
 constexpr int NoRecordsPadding = 50;
-constexpr int RepaintInterval = 100;
+constexpr int RepaintInterval = 250;
 constexpr QSize SmallestDraggedSize(60, 60);
 
 } // namespace

@@ -17,6 +17,7 @@ TEST(EntryDecision, ChoosesBetweenTheRowTheTextAndNothing)
     } cases[] = {
         {"passing through", {.Method = dsmTab, .HasActiveRow = true}, eoUnchanged},
         {"open popup, nothing typed", {.Method = dsmTab, .Force = true, .HasActiveRow = true}, eoRow},
+        {"open popup, nothing typed, no row", {.Method = dsmEnter, .Force = true, .IsFreeEntry = true}, eoUnchanged},
         {"from outside, unknown", {.Method = dsmExternal, .PendingLookupWasRun = true}, eoNoMatch},
         {"match, popup closed", {.Method = dsmFocusChange, .IsModified = true, .HasActiveRow = true}, eoRow},
         {"no match", {.Method = dsmEnter, .Force = true, .IsModified = true}, eoNoMatch},

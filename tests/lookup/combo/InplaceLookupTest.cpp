@@ -94,17 +94,18 @@ TEST_F(InplaceLookup, ARecordKeepsItsValueWhenTheChoiceIsRefused)
     Column->Lookup().SetCustomDataSource(source);
     ShowLines();
     TVoCustomLookupComboBox& editor = Edit(*View, 0);
+    Lines.BeforeEdit = [](TDataSet&) { throw EAbort(u"Locked"_s); };
+    PressKey(Qt::Key_F4);
+    const TVoGrid& rows = *Column->Lookup().Grid();
+    Click(*rows.viewport(), QPoint(5, rows.GetRowHeight() + 5));
+    EXPECT_FALSE(editor.DroppedDown());
+    EXPECT_EQ(editor.Text(), u"B01 - Banana"_s);
+    Lines.BeforeEdit = {};
+
     Search(editor, u"zz"_s);
     PressKey(Qt::Key_Tab);
     EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Vnešene vrednosti ni v seznamu!"_s));
 
-    Lines.BeforeEdit = [](TDataSet&) { throw EAbort(u"Locked"_s); };
-    Search(editor, u"ap"_s);
-    Click(*Column->Lookup().Grid()->viewport(), QPoint(5, 5));
-    EXPECT_EQ(editor.Text(), u"B01 - Banana"_s);
-    EXPECT_EQ(Item(), u"B01"_s);
-
-    Lines.BeforeEdit = {};
     Column->OnCloseUp = [&](TCustomEdit&) {
         EXPECT_EQ(Item(), u"A01"_s);
         Lines.FieldByName(u"acNote"_s).SetAsString(u"seen"_s);

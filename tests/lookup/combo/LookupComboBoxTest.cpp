@@ -100,7 +100,8 @@ TEST_P(LookupEntry, Ends)
     EXPECT_EQ(TakeShownErrors(), row.IsRefused ? QStringList{QString::fromUtf16(NotInList)} : QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(, LookupEntry, ::testing::ValuesIn(EntryCases), [](const auto& row) { return row.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    , LookupEntry, ::testing::ValuesIn(EntryCases), [](const auto& row) { return row.param.Name; });
 
 TEST_F(LookupComboBox, AClickTakesItsRowAndLeavingKeepsOnlyThatRow)
 {
@@ -140,6 +141,15 @@ TEST_F(LookupComboBox, TheListStartsAtTheValueAndTheKeysMoveInIt)
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Value(), u"C02"_s);
     EXPECT_TRUE(Next.Focused());
+}
+
+TEST_F(LookupComboBox, TheValueIsHighlightedWhereverTheOrderPutsIt)
+{
+    UseSource([](TVoDataSourceInfo& source) { source.DisplayValue = u"[anPrice]"_s; });
+    Combo.SetEditValue(u"O01"_s);
+    PressKey(Qt::Key_F4);
+    EXPECT_EQ(Codes(), u"B02 C01 O01 X01"_s);
+    EXPECT_EQ(Grid().ActiveNode(), 2);
 }
 
 TEST_F(LookupComboBox, ErasingOpensNoPopupAndAnEmptyTextIsTheEmptyValue)
@@ -256,7 +266,8 @@ TEST_F(LookupComboBox, AFailedLookupIsReportedAndLeavesNoPopup)
     Server.Fail({u"tItem"_s}, 50000, u"No access"_s);
     TypeText(u"p"_s);
     ASSERT_TRUE(WaitFor([&] { return !Combo.DroppedDown(); }));
-    EXPECT_THAT(TakeShownErrors(), ElementsAre(::testing::Truly([](auto text) { return text.contains(u"No access"); })));
+    EXPECT_THAT(
+        TakeShownErrors(), ElementsAre(::testing::Truly([](auto text) { return text.contains(u"No access"); })));
 
     Combo.Lookup().SetDataSource(u"Missing"_s);
     PressKey(Qt::Key_F4);

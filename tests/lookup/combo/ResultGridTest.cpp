@@ -50,6 +50,7 @@ TEST_F(LookupResultGrid, HeadersSortWithShiftAndCtrl)
     ClickHeader(3, Qt::ShiftModifier);
     ClickHeader(3, Qt::ShiftModifier);
     EXPECT_EQ(Order(), u"anpricedesc,acnamedesc,addate"_s);
+    EXPECT_TRUE(Server.Requests(u"order by"_s).back().Sql.contains(u"acName desc", Qt::CaseInsensitive));
     ClickHeader(1, Qt::ShiftModifier);
     EXPECT_EQ(Order(), u"anpricedesc,addate,acnamedesc"_s);
     ClickHeader(2, Qt::ControlModifier);
