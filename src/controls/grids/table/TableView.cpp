@@ -194,7 +194,7 @@ void TnvcxGridDBTableView::mouseMoveEvent(QMouseEvent* event)
 void TnvcxGridDBTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    FDrag.Drop(event->globalPosition().toPoint());
+    FDrag.Disarm();
 }
 
 void TnvcxGridDBTableView::mouseDoubleClickEvent(QMouseEvent* event)

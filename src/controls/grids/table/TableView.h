@@ -23,7 +23,7 @@ class TGridHeader;
 struct TTableViewOptions {
     bool MultiSelect = false;
     bool IncSearch = false; ///< Typing in a cell that cannot be edited finds the row that starts so.
-    bool DragCells = false; ///< A cell can be dragged onto an IGridDropTarget.
+    bool DragCells = false; ///< A cell can be dragged out; see TCellMimeData.
     bool DataRowSizing = false; ///< Dragging a row's edge in the indicator sets the height of all.
     bool ColumnFiltering = true;
     bool ColumnMoving = true;

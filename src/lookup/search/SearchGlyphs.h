@@ -1,0 +1,22 @@
+#pragma once
+
+// The small pictures of the navigator and the search buttons, drawn in a square of 16 units.
+
+#include <QColor>
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+
+namespace korvale {
+
+inline constexpr QColor GlyphInk(0x3A, 0x55, 0x75);
+
+/// `draw` gets a round pen in that colour and no brush. The image stays sharp on a scaled screen.
+QImage DrawLookupGlyph(const QColor& color, const std::function<void(QPainter& painter)>& draw);
+
+QImage MagnifierGlyph();
+QImage FunnelGlyph();
+
+} // namespace korvale
