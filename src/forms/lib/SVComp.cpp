@@ -5,6 +5,7 @@
 #include "controls/editors/RadioGroup.h"
 #include "controls/grids/Grid.h"
 #include "controls/helpers/ParentForms.h"
+#include "lookup/codelists/LookupListEdit.h"
 #include "lookup/combo/LookupComboBox.h"
 #include "platform/Text.h"
 
@@ -88,7 +89,7 @@ bool Write(TVoCustomLookupComboBox& combo, const QVariant& value)
 /// The table in one of whose cells a code list is open; null for any other editor.
 TnvcxGridDBTableView* TableOfCodeList(const TCustomEdit& editor)
 {
-    return editor.inherits("korvale::TCodeListEdit") ? TnvcxGridDBTableView::Of(editor) : nullptr;
+    return qobject_cast<const TLookupListEdit*>(&editor) ? TnvcxGridDBTableView::Of(editor) : nullptr;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dataset/MemoryTable.h"
 #include "fixtures/LookupDatabase.h"
 #include "fixtures/Widgets.h"
+#include "lookup/codelists/CodeListComboBox.h"
 #include "lookup/combo/LookupComboBox.h"
 #include "lookup/globals/LookupGlobals.h"
 
@@ -75,7 +76,7 @@ TEST_F(SVLib, ACheckBoxTakesABooleanAsItsState)
     EXPECT_FALSE(box.Checked());
 }
 
-TEST_F(SVLib, AGridGivesItsFocusedRecord)
+TEST_F(SVLib, AGridGivesItsFocusedRecordAndACodeListInACellWritesIt)
 {
     TMemoryTable table;
     table.FieldDefs().Add(u"anNo"_s, TFieldType::ftInteger);
@@ -94,6 +95,13 @@ TEST_F(SVLib, AGridGivesItsFocusedRecord)
     EXPECT_EQ(TnvSVComp::FocusedValue(&grid, u"anQty"_s), 20);
     EXPECT_EQ(TnvSVComp::FocusedValue(&view, u"absent"_s), Unassigned());
     EXPECT_EQ(TnvSVComp::ValueRead(&table), Unassigned());
+
+    view.DataController().Columns()[0]->SetProperties(std::make_shared<TnvcxLookupComboBoxProperties>());
+    ShowActive(grid);
+    view.edit(view.currentIndex());
+    ASSERT_TRUE(view.Controller().IsEditing());
+    EXPECT_FALSE(TnvSVComp::ValueWrite(view.Controller().Editor(), 7));
+    EXPECT_EQ(table.FieldByName(u"anNo"_s).AsInteger(), 7);
 }
 
 TEST_F(SVLib, ALookupEditorLooksTheValueUpWithOrWithoutAParent)
