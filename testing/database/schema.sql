@@ -160,3 +160,26 @@ create procedure dbo.pTK_SetCurrency_01 @p_acCurrency char(3), @p_acCurrency_NEW
 as
     update dbo.tTK_SetCurrency set acCurrency = @p_acCurrency_NEW where acCurrency = @p_acCurrency
 GO
+
+-- The buttons that the diagnostic logger reports.
+create table dbo.tSY_SkinButtons (
+    acPath nvarchar(1000) null,
+    acName nvarchar(255) null,
+    acClassName nvarchar(255) null,
+    acOwnerName nvarchar(255) null,
+    acOwnerClassName nvarchar(255) null,
+    anWidth int null,
+    anHeight int null,
+    acCaption nvarchar(255) null,
+    anWidthCaption int null,
+    acDepartment nvarchar(20) null
+)
+GO
+
+create procedure dbo.pSY_LogSkinButtons @p_cPath nvarchar(1000), @p_cName nvarchar(255), @p_cClassName nvarchar(255),
+    @p_cOwnerName nvarchar(255), @p_cOwnerClassName nvarchar(255), @p_nWidth int, @p_nHeight int,
+    @p_cCaption nvarchar(255), @p_nWidthCaption int, @p_cDepartment nvarchar(20)
+as
+    insert dbo.tSY_SkinButtons values (@p_cPath, @p_cName, @p_cClassName, @p_cOwnerName, @p_cOwnerClassName,
+        @p_nWidth, @p_nHeight, @p_cCaption, @p_nWidthCaption, @p_cDepartment)
+GO

@@ -105,7 +105,7 @@ QString TKeysetQuery::TOrderEntry::Equals() const
 {
     if (VarIsEmptyOrNull(Value))
         return Expression + u" IS NULL"_s;
-    return u"%1 = :%2"_s.arg(ComparedAs(Expression, DataType, Value), ParamName);
+    return u"%1 = :%2"_s.arg(Expression, ParamName);
 }
 
 QString TKeysetQuery::TOrderEntry::Beyond(bool forwards) const
@@ -113,8 +113,7 @@ QString TKeysetQuery::TOrderEntry::Beyond(bool forwards) const
     const bool upwards = Ascending == forwards;
     if (VarIsEmptyOrNull(Value))
         return upwards ? Expression + u" IS NOT NULL"_s : QString();
-    const QString compared = ComparedAs(Expression, DataType, Value);
-    const QString comparison = u"%1 %2 :%3"_s.arg(compared, upwards ? u">"_s : u"<"_s, ParamName);
+    const QString comparison = u"%1 %2 :%3"_s.arg(Expression, upwards ? u">"_s : u"<"_s, ParamName);
     return upwards || IsKey ? comparison : u"%1 OR %2 IS NULL"_s.arg(comparison, Expression);
 }
 

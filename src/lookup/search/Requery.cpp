@@ -65,13 +65,6 @@ void AssignFilterParams(TParams& params, const TVoParams& filterParams)
     }
 }
 
-QString ComparedAs(const QString& expression, TFieldType type, const QVariant& value)
-{
-    const bool isInexact =
-        type == TFieldType::ftDateTime && VarIsDate(value) && VarToDateTime(value).ToMSecs() % 10 != 0;
-    return isInexact ? u"CAST(%1 AS datetime2(3))"_s.arg(expression) : expression;
-}
-
 QString ColumnNameOf(const QString& orderEntry)
 {
     const TSqlTokens tokens = SignificantSqlTokens(orderEntry);

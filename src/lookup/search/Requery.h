@@ -19,10 +19,6 @@ void AssignParam(TParam& param, const QVariant& value);
 /// Gives each parameter that the filter has too its value. A date is 1 January 1900 at the earliest.
 void AssignFilterParams(TParams& params, const TVoParams& filterParams);
 
-/// How a column has to be written to be compared with a parameter that holds `value`. The server's datetime counts in
-/// thirds of a hundredth of a second, so it equals the milliseconds that were read from it only once it is rounded.
-QString ComparedAs(const QString& expression, TFieldType type, const QVariant& value);
-
 /// "acKey" of "m.[acKey]"; an expression as it is.
 QString ColumnNameOf(const QString& orderEntry);
 

@@ -82,8 +82,7 @@ void TSearchStatement::TCondition::Add(
 {
     if (VarIsEmptyOrNull(value))
         return;
-    Terms << u"%1 %2 :%3"_s.arg(
-        ComparedAs(PlainOrQuotedName(field.Name), field.DataType, value), comparison, paramName);
+    Terms << u"%1 %2 :%3"_s.arg(PlainOrQuotedName(field.Name), comparison, paramName);
     Values[paramName] = value;
 }
 

@@ -121,13 +121,6 @@ TEST_F(MeasureTime, WithALoggerStatementsAreStepsUntilTheChainEnds)
 TEST_F(MeasureTime, TheLoggerReportsAFormsButtonsOrSwitchesItselfOff)
 {
     fixtures::TTestDatabase log;
-    log.Server.RunScript(
-        u"create table tButtons (acLine nvarchar(200))\nGO\n"
-        u"create procedure pSY_LogSkinButtons @path nvarchar(50), @name nvarchar(50), "
-        u"@class nvarchar(50), @owner nvarchar(50), @ownerClass nvarchar(50), @width int, @height int, "
-        u"@caption nvarchar(50), @captionWidth int, @dept nvarchar(9) as "
-        u"insert tButtons values (concat(@path, ' ', @class, ' ', @ownerClass, ' ', @width, ' ', "
-        u"@caption, ' ', @dept))"_s);
     Form.setObjectName(u"frm"_s);
     (new TnvDataExchgFuncDB(&Form))->Params().SetDept(TnvDept::nvTK);
     auto* button = new TnvcxButton(new QWidget(&Form));
@@ -144,8 +137,10 @@ TEST_F(MeasureTime, TheLoggerReportsAFormsButtonsOrSwitchesItselfOff)
         logger.LogFormButtons(Form);
         EXPECT_EQ(logger.Enabled, password != u"wrong");
     }
-    EXPECT_THAT(log.Server.Query(u"select acLine from tButtons"_s),
-        ElementsAre(QStringList{u"frm.btn TnvcxButton TForm 70 Zapri nvTK"_s}));
+    EXPECT_THAT(
+        log.Server.Query(
+            u"select acPath, acClassName, acOwnerClassName, anWidth, acCaption, acDepartment from tSY_SkinButtons"_s),
+        ElementsAre(u"frm.btn TnvcxButton TForm 70 Zapri nvTK"_s.split(u' ')));
 }
 
 } // namespace
