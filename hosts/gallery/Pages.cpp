@@ -8,6 +8,7 @@ void BuildEditorsPage(TGalleryPage& page);
 void BuildGridsPage(TGalleryPage& page);
 void BuildGridViewsPage(TGalleryPage& page);
 void BuildLookupsPage(TGalleryPage& page);
+void BuildNavigationPage(TGalleryPage& page);
 void BuildPanelsPage(TGalleryPage& page);
 void BuildWindowsPage(TGalleryPage& page);
 
@@ -16,6 +17,7 @@ std::span<const TPageEntry> Pages()
     static constexpr TPageEntry pages[] = {
         {u"editors", u"Urejevalniki", BuildEditorsPage},
         {u"lookups", u"Iskalna polja", BuildLookupsPage},
+        {u"navigation", u"Šifranti in krmar", BuildNavigationPage},
         {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
         {u"dialogs", u"Pogovorna okna", BuildDialogsPage},

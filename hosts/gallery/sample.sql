@@ -17,3 +17,15 @@ insert tSV_SetDocType (acDocType, acName, acWorkPlace, acFiscalDevice) values
     ('3100', 'Dobropis', 'PE1', 'B1'),
     ('3200', 'Maloprodajni račun', 'TRG1', 'B2'),
     ('3900', 'Avansni račun', 'PE1', 'B1')
+
+GO
+create table tSampleOrder (acKey char(13) not null primary key, acKeyView varchar(15) null, acDocType char(4) null,
+    acSubject varchar(30) null, adDate datetime null, anAmount money null)
+GO
+insert tSampleOrder values
+    ('2430000000001', '24-3000-000001', '3000', 'ALPINUM', '2024-01-08', 1240.50),
+    ('2430000000002', '24-3000-000002', '3000', 'JAVOR', '2024-01-15', 86.20),
+    ('2430000000003', '24-3000-000003', '3000', 'SOČA', '2024-02-02', 3410.00),
+    ('2430000000004', '24-3000-000004', '3000', 'LIPA', '2024-03-11', 219.99),
+    ('2431000000001', '24-3100-000001', '3100', 'JAVOR', '2024-01-22', -12.40),
+    ('2439000000001', '24-3900-000001', '3900', 'GRIČ', '2024-02-19', 500.00)

@@ -3,8 +3,6 @@
 #include "common/sql/SqlLexer.h"
 #include "component/nvdatabase/Dataset.h"
 #include "dataaccess/query/Params.h"
-#include "platform/Literals.h"
-#include "platform/Variant.h"
 
 #include <QScopeGuard>
 
@@ -50,18 +48,14 @@ void Requery(TCustomMSDataSet& dataSet, const std::function<void()>& change)
     }
 }
 
-void AssignParam(TParam& param, const QVariant& value)
-{
-    param.SetDataType(TFieldType::ftUnknown);
-    param.SetValue(value);
-}
-
 void AssignFilterParams(TParams& params, const TVoParams& filterParams)
 {
     for (const TVoParam& source : filterParams) {
         const bool isDate = source.DataType == TVoGenericDataType::gdtDateTime;
-        if (TParam* param = params.FindParam(source.Name))
-            AssignParam(*param, isDate ? DateParamValue(source.Value) : source.Value);
+        if (TParam* param = params.FindParam(source.Name)) {
+            param->SetDataType(TFieldType::ftUnknown);
+            param->SetValue(isDate ? DateParamValue(source.Value) : source.Value);
+        }
     }
 }
 

@@ -13,9 +13,6 @@ class TVoParams;
 /// is back on its previous statement and record, and the error is raised even if the dataset would have swallowed it.
 void Requery(TCustomMSDataSet& dataSet, const std::function<void()>& change);
 
-/// The parameter takes the value's type as well.
-void AssignParam(TParam& param, const QVariant& value);
-
 /// Gives each parameter that the filter has too its value. A date is 1 January 1900 at the earliest.
 void AssignFilterParams(TParams& params, const TVoParams& filterParams);
 

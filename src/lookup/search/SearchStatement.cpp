@@ -83,7 +83,7 @@ void TSearchStatement::TCondition::Add(
     if (VarIsEmptyOrNull(value))
         return;
     Terms << u"%1 %2 :%3"_s.arg(PlainOrQuotedName(field.Name), comparison, paramName);
-    Values[paramName] = value;
+    Params.Add(paramName, IsDateTimeType(field.DataType) ? field.DataType : TFieldType::ftUnknown).SetValue(value);
 }
 
 void TSearchStatement::SetSearch(const TSearchField& field, const QVariant& value)
@@ -139,11 +139,9 @@ QString TSearchStatement::SQL() const
 
 void TSearchStatement::AssignParams(TParams& params) const
 {
-    QMap<QString, QVariant> values = FSearch.Values;
+    params.AssignValues(FSearch.Params);
     for (const TCondition& filter : FFilters)
-        values.insert(filter.Values);
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        AssignParam(params.ParamByName(value.key()), *value);
+        params.AssignValues(filter.Params);
 }
 
 QString TSearchStatement::ExpandDocumentKey(const QString& text) const

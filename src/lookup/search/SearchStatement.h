@@ -53,7 +53,7 @@ public:
 private:
     struct TCondition {
         QStringList Terms;
-        QMap<QString, QVariant> Values;
+        TParams Params;
 
         void Add(const TSearchField& field, QStringView comparison, const QString& paramName, const QVariant& value);
     };
