@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QTableWidget>
 
 namespace korvale {
 namespace {
@@ -54,6 +55,23 @@ TEST_F(ButtonTest, PaintsItsGradientFrameAndWhiteEdge)
     EXPECT_EQ(PixelAt(button, {30, 2}), 16367008U);
     button.setEnabled(false);
     EXPECT_EQ(PixelAt(button, {30, 0}), clSilver);
+}
+
+TEST_F(ButtonTest, ALetterTypedIntoAGridOrAReadOnlyEditorIsNoAccelerator)
+{
+    AddButton(u"&Briši"_s, 1);
+    auto* grid = new QTableWidget(1, 1, &Form);
+    auto* edit = new QLineEdit(&Form);
+    edit->setReadOnly(true);
+    ShowActive(Form);
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, 'b');
+    edit->setFocus();
+    QTest::keyClick(edit, 'b');
+    EXPECT_THAT(Clicked, testing::IsEmpty());
+    PressKey(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(Clicked, QList{1});
 }
 
 TEST_F(ButtonTest, WithASkinAButtonWithoutCaptionHasAFaceOnlyUnderTheMouse)

@@ -123,6 +123,25 @@ TEST_F(CellEditorTest, AnInvalidEntryNeverReachesTheCell)
     EXPECT_TRUE(VarIsEmptyOrNull(Value(Date)));
 }
 
+TEST_F(CellEditorTest, ACheckMarkIsCentredUnlessItUsesItsAlignment)
+{
+    const auto paid = std::make_shared<TnvcxCustomCheckBoxProperties>();
+    QImage mark(10, 10, QImage::Format_RGB32);
+    mark.fill(Qt::red);
+    paid->Glyph = mark;
+    paid->GlyphCount = 1;
+    Grid.setItemDelegateForColumn(Paid, new TEditDelegate(paid, &Grid));
+    const QRect cell = Grid.visualRect(Cell(Paid));
+    const QPoint atLeft(cell.left() + 8, cell.center().y());
+    EXPECT_NE(PixelAt(*Grid.viewport(), cell.center()), clRed);
+    Grid.model()->setData(Cell(Paid), true);
+    EXPECT_EQ(PixelAt(*Grid.viewport(), cell.center()), clRed);
+    paid->UseAlignmentWhenInplace = true;
+    EXPECT_EQ(PixelAt(*Grid.viewport(), atLeft), clRed);
+    Edit(Paid);
+    EXPECT_EQ(PixelAt(*Grid.viewport(), atLeft), clRed);
+}
+
 TEST_F(CellEditorTest, ACheckBoxIgnoresAClickAndTogglesOnceOnTwo)
 {
     const QPoint onBox = Grid.visualRect(Cell(Paid)).topLeft() + QPoint(10, 14);

@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -282,6 +283,36 @@ TEST_F(EditorTest, TheCheckBoxGrowsAwayFromItsAlignedEdge)
         EXPECT_EQ(box.x() == 200, alignment != Qt::AlignRight);
         EXPECT_EQ(box.x() + box.width() == 230, alignment != Qt::AlignLeft);
     }
+}
+
+TEST_F(EditorTest, TheCheckBoxShowsTheGlyphOfItsState)
+{
+    const TColor colors[] = {clRed, clLime, clBlue, clYellow}; // The fourth: unchecked and pressed.
+    QImage strip(4 * 10, 10, QImage::Format_RGB32);
+    for (int index = 0; index < 4; ++index)
+        QPainter(&strip).fillRect(10 * index, 0, 10, 10, ToQColor(colors[index]));
+    auto& box = Show<TnvcxCheckBox>();
+    box.Properties().Glyph = strip;
+    box.Properties().GlyphCount = 4;
+    box.Properties().AllowGrayed = true;
+    const QPoint onMark(5, 10);
+    for (const TColor color : {clLime, clBlue, clRed}) {
+        Click(box, onMark);
+        EXPECT_EQ(PixelAt(box, onMark), color);
+    }
+    QTest::mousePress(box.childAt(onMark), Qt::LeftButton, {}, onMark);
+    EXPECT_EQ(PixelAt(box, onMark), clYellow);
+    QTest::mouseRelease(box.childAt(onMark), Qt::LeftButton, {}, onMark);
+}
+
+TEST_F(EditorTest, AMultiLineCheckBoxKeepsItsWidthAndGrowsDown)
+{
+    TnvcxCheckBox box(&Form);
+    box.Properties().MultiLine = true;
+    box.resize(100, 21);
+    box.SetCaption(u"Račun po potrditvi pošlji kupcu in računovodstvu"_s);
+    EXPECT_EQ(box.width(), 100);
+    EXPECT_GE(box.height(), 3 * box.fontMetrics().height());
 }
 
 TEST_F(EditorTest, ValuesAreKeptInTheSettingsBetweenRuns)

@@ -29,7 +29,7 @@ void AddMessages(TGalleryPage& page)
     AddMessage(page, u"Potrditev"_s, u"confirmation"_s, u"Račun 24-3000-000127 je že natisnjen. Ga natisnem znova?"_s,
         mtConfirmation, mbYes | mbNo | mbCancel | mbAll | mbNoToAll | mbYesToAll);
     AddMessage(page, u"Opozorilo"_s, u"warning"_s, u"Digitalno potrdilo poteče čez 14 dni."_s, mtWarning, mbOK,
-        {.VerifyText = u"Tega opozorila ne prikaži več"_s});
+        {.VerifyText = u"Tega opozorila ne prikaži več, dokler do poteka potrdila ne ostanejo le še trije dnevi"_s});
 
     const QString details = u"S005: Davčna številka v sporočilu ni enaka davčni številki iz digitalnega potrdila.\r\n"
                             u"Poslovni prostor: PP1, naprava: B2"_s;

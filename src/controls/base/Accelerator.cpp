@@ -1,9 +1,20 @@
 #include "controls/base/Accelerator.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QWidget>
+#include <QLineEdit>
 
 namespace korvale {
+
+namespace {
+
+// A grid passes on the very letter that opened a cell's editor, and a read-only editor passes on any.
+bool IsTypedInto(const QWidget* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control);
+}
+
+} // namespace
 
 TAccelerator::TAccelerator(QWidget& control)
     : FControl(control)
@@ -25,7 +36,9 @@ bool TAccelerator::IsShortcut(const QEvent& event) const
 
 bool TAccelerator::IsDialogKey(const QKeyEvent& key) const
 {
-    return FKey != 0 && key.key() == FKey && !key.modifiers().testFlag(Qt::ControlModifier);
+    if (FKey == 0 || key.key() != FKey || key.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    return key.modifiers().testFlag(Qt::AltModifier) || !IsTypedInto(FControl.window()->focusWidget());
 }
 
 } // namespace korvale

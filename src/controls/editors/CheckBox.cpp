@@ -1,9 +1,10 @@
 #include "controls/editors/CheckBox.h"
 
+#include "controls/editors/CheckMark.h"
+#include "controls/editors/InnerCheckBox.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 
-#include <QCheckBox>
 #include <QMouseEvent>
 #include <QStyleOptionViewItem>
 
@@ -12,7 +13,6 @@ namespace korvale {
 namespace {
 
 constexpr int UsualHeight = 21;
-constexpr int CellIndent = 3;
 
 /// Pairs two presses that follow each other closely. All cells share it.
 class TClickTimer {
@@ -53,21 +53,6 @@ bool TogglesCell(const QEvent& event)
         && TClickTimer::Shared().Press(static_cast<const QMouseEvent&>(event));
 }
 
-/// Leaves the change of state to the editor.
-class TInnerCheckBox : public QCheckBox {
-public:
-    explicit TInnerCheckBox(TnvcxCustomCheckBox* editor)
-        : QCheckBox(editor)
-    {
-    }
-
-protected:
-    void nextCheckState() override
-    {
-        Guarded([this] { static_cast<TnvcxCustomCheckBox*>(parentWidget())->Toggle(); });
-    }
-};
-
 } // namespace
 
 TCustomEdit* TnvcxCustomCheckBoxProperties::CreateEditor(QWidget* parent)
@@ -80,7 +65,7 @@ void TnvcxCustomCheckBoxProperties::Assign(const TEditProperties& source)
     using T = TnvcxCustomCheckBoxProperties;
     TEditProperties::Assign(source);
     CopyFrom(source, &T::Caption, &T::ValueChecked, &T::ValueUnchecked, &T::ValueGrayed, &T::NullStyle,
-        &T::DisplayChecked, &T::DisplayUnchecked, &T::DisplayGrayed, &T::AllowGrayed, &T::ChangeOnDblClick);
+        &T::DisplayChecked, &T::DisplayUnchecked, &T::DisplayGrayed, &T::AllowGrayed, &T::ChangeOnDblClick, &T::Glyph, &T::GlyphCount, &T::MultiLine, &T::FullFocusRect, &T::UseAlignmentWhenInplace);
 }
 
 Qt::CheckState TnvcxCustomCheckBoxProperties::StateOf(const QVariant& value) const
@@ -120,11 +105,19 @@ QString TnvcxCustomCheckBoxProperties::DisplayText(const QVariant& value) const
     return state == Qt::Checked ? DisplayChecked : (state == Qt::Unchecked ? DisplayUnchecked : DisplayGrayed);
 }
 
-void TnvcxCustomCheckBoxProperties::PrepareCell(QStyleOptionViewItem& cell, const QVariant& value) const
+void TnvcxCustomCheckBoxProperties::PrepareCell(QStyleOptionViewItem& cell, const QVariant&) const
 {
-    cell.features |= QStyleOptionViewItem::HasCheckIndicator;
-    cell.checkState = StateOf(value);
     cell.text.clear();
+}
+
+void TnvcxCustomCheckBoxProperties::PaintCell(
+    QPainter& painter, const QStyleOptionViewItem& cell, const QVariant& value) const
+{
+    const TCheckMark mark(*this, cell.widget);
+    QStyleOptionViewItem look = cell;
+    look.rect = mark.PlaceInCell(cell.rect);
+    look.state &= ~QStyle::State_HasFocus;
+    mark.Draw(painter, look, StateOf(value));
 }
 
 std::optional<QVariant> TnvcxCustomCheckBoxProperties::CellInput(const QEvent& event, const QVariant& value) const
@@ -141,7 +134,7 @@ TnvcxCustomCheckBox::TnvcxCustomCheckBox(QWidget* parent)
 
 TnvcxCustomCheckBox::TnvcxCustomCheckBox(std::shared_ptr<TnvcxCustomCheckBoxProperties> properties, QWidget* parent)
     : TCustomEdit(std::move(properties), parent)
-    , FBox(new TInnerCheckBox(this))
+    , FBox(new TInnerCheckBox(*this))
 {
     setSizePolicy({QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::CheckBox});
     SetInnerWidget(FBox);
@@ -171,6 +164,7 @@ void TnvcxCustomCheckBox::PropertiesChanged()
     FBox->setText(Caption());
     FBox->setLayoutDirection(*Properties().Alignment == Qt::AlignRight ? Qt::RightToLeft : Qt::LeftToRight);
     FBox->setCheckState(State());
+    FBox->update();
     FitToCaption();
 }
 
@@ -183,7 +177,13 @@ void TnvcxCustomCheckBox::SetAutoSize(bool autoSize)
 void TnvcxCustomCheckBox::FitToCaption()
 {
     updateGeometry();
-    if (!FAutoSize || IsInplace() || IsBlank(Caption()) || *Properties().Alignment == Qt::AlignHCenter)
+    if (!FAutoSize || IsInplace() || IsBlank(Caption()))
+        return;
+    if (Properties().MultiLine) {
+        resize(width(), heightForWidth(width()));
+        return;
+    }
+    if (*Properties().Alignment == Qt::AlignHCenter)
         return;
     const int needed = sizeHint().width();
     const int left = *Properties().Alignment == Qt::AlignRight ? x() + width() - needed : x();
@@ -195,9 +195,14 @@ QSize TnvcxCustomCheckBox::sizeHint() const
     return FBox->sizeHint().expandedTo({0, UsualHeight});
 }
 
-QRect TnvcxCustomCheckBox::InnerRect() const
+QSize TnvcxCustomCheckBox::minimumSizeHint() const
 {
-    return rect().adjusted(IsInplace() ? CellIndent : 0, 0, 0, 0);
+    return Properties().MultiLine ? QSize(UsualHeight, UsualHeight) : sizeHint();
+}
+
+int TnvcxCustomCheckBox::heightForWidth(int width) const
+{
+    return std::max(FBox->heightForWidth(width), UsualHeight);
 }
 
 void TnvcxCustomCheckBox::DblClick()

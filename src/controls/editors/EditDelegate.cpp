@@ -1,8 +1,11 @@
 #include "controls/editors/EditDelegate.h"
 
+#include "controls/editors/CellPainter.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
@@ -29,6 +32,18 @@ void TEditDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIn
     QStyledItemDelegate::initStyleOption(option, index);
     if (const auto properties = PropertiesOf(index))
         Guarded([&] { properties->PrepareCell(*option, index.data(Qt::EditRole)); });
+}
+
+void TEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto properties = PropertiesOf(index);
+    if (const auto* cellPainter = dynamic_cast<const ICellPainter*>(properties.get())) {
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        Guarded([&] { cellPainter->PaintCell(*painter, option, index.data(Qt::EditRole)); });
+        painter->restore();
+    }
 }
 
 QWidget* TEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -162,6 +162,7 @@ void TnvMessageForm::AddVerification()
     auto* box = new TnvcxCheckBox(this);
     box->setObjectName(u"Verification"_s);
     box->SetAutoSize(false);
+    box->Properties().MultiLine = true;
     box->SetCaption(FDialog.VerificationText);
     box->SetChecked(FDialog.VerifyResult);
     connect(box, &TnvcxCheckBox::EditValueChanged, this, GuardedSlot([this, box] {

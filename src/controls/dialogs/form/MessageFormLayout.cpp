@@ -247,8 +247,9 @@ void TMessageFormLayout::PlaceVerification()
     if (!FParts.Verification)
         return;
     const int left = UnderIcon(FParts.ExpandButton->width()) + 3;
-    const int height = FParts.Verification->sizeHint().height();
-    Place(*FParts.Verification, {left, FTop + FButtonGap, FWidth - FHorzMargin - left, height});
+    const int width = FWidth - FHorzMargin - left;
+    const int height = FParts.Verification->heightForWidth(width);
+    Place(*FParts.Verification, {left, FTop + FButtonGap, width, height});
     FTop += FButtonGap + height;
 }
 
