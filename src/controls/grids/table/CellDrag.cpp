@@ -26,7 +26,7 @@ TCellDrag::TCellDrag(TnvcxGridDBTableView& view)
 
 void TCellDrag::MoveTo(const QPoint& point)
 {
-    if (!FStart || (point - *FStart).manhattanLength() < QApplication::startDragDistance())
+    if (!IsArmed() || (point - *FStart).manhattanLength() < QApplication::startDragDistance())
         return;
     Disarm();
     const TGridModel& model = FView.DataController();

@@ -185,7 +185,8 @@ void TnvcxGridDBTableView::mousePressEvent(QMouseEvent* event)
 
 void TnvcxGridDBTableView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (FDrag.IsArmed())
+    // Also after a drag was given up, so that the focus stays on its cell.
+    if (FOptions.DragCells && event->buttons().testFlag(Qt::LeftButton))
         FDrag.MoveTo(event->globalPosition().toPoint());
     else
         QTableView::mouseMoveEvent(event);
