@@ -65,7 +65,8 @@ void TnvcxCustomCheckBoxProperties::Assign(const TEditProperties& source)
     using T = TnvcxCustomCheckBoxProperties;
     TEditProperties::Assign(source);
     CopyFrom(source, &T::Caption, &T::ValueChecked, &T::ValueUnchecked, &T::ValueGrayed, &T::NullStyle,
-        &T::DisplayChecked, &T::DisplayUnchecked, &T::DisplayGrayed, &T::AllowGrayed, &T::ChangeOnDblClick, &T::Glyph, &T::GlyphCount, &T::MultiLine, &T::FullFocusRect, &T::UseAlignmentWhenInplace);
+        &T::DisplayChecked, &T::DisplayUnchecked, &T::DisplayGrayed, &T::AllowGrayed, &T::ChangeOnDblClick, &T::Glyph,
+        &T::GlyphCount, &T::MultiLine, &T::FullFocusRect, &T::UseAlignmentWhenInplace);
 }
 
 Qt::CheckState TnvcxCustomCheckBoxProperties::StateOf(const QVariant& value) const
