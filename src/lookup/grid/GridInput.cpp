@@ -1,13 +1,13 @@
 // The result grid's keys, mouse and sorting.
 
 #include "lookup/combo/LookupComboBox.h"
+#include "lookup/grid/DraggedCell.h"
 #include "lookup/grid/Grid.h"
 #include "lookup/grid/LookupCursor.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -120,10 +120,8 @@ void TVoGrid::mouseDoubleClickEvent(QMouseEvent* event)
 void TVoGrid::DragCell()
 {
     FPressedAt.reset();
-    auto* data = new QMimeData;
-    data->setData(DragFormat.toString(), GetFieldNameByColumnIndex(FocusedColumn()).toUtf8());
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(new TVoDraggedCell(*this));
     drag->setPixmap(viewport()->grab(visualRect(currentIndex())));
     drag->exec(Qt::CopyAction);
 }

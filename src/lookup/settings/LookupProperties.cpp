@@ -5,11 +5,13 @@
 #include "dataaccess/filter/Filter.h"
 #include "dataaccess/source/DataSourceList.h"
 #include "lookup/combo/LookupComboBox.h"
+#include "lookup/filter/FilterDialog.h"
 #include "lookup/globals/ControlMenu.h"
 #include "lookup/globals/LookupGlobals.h"
 #include "platform/Format.h"
 #include "platform/Literals.h"
 #include "platform/NumberText.h"
+#include "sqlserver/Command.h"
 
 #include <QScopedValueRollback>
 
@@ -79,6 +81,16 @@ void TVoLookupComboBoxProperties::OpenFilterDialog(TVoCustomLookupComboBox& send
     if (!FLookup.MakeCurrentDataSourceCopy(filter.DataSource))
         return;
     filter.Key.Value = sender.EditValue();
+    // The dialog runs the same statement, so it needs the same values.
+    if (const TVoParamValueRequiredEvent supply = OnParamValueRequired) {
+        for (const QString& name : ParamNames(filter.DataSource.SQL)) {
+            QVariant value;
+            supply(name, value);
+            filter.FixedParams.AddField(name, value);
+        }
+    }
+    if (TVoFilterDialogForm::EditFilter(sender.window(), filter, &sender.font(), true, {}, &sender))
+        sender.SetEditValue(filter.Key.Value);
 }
 
 void TVoLookupComboBoxProperties::LookupEdit(TVoCustomLookupComboBox& sender)

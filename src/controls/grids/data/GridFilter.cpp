@@ -11,7 +11,7 @@ using enum TGridFilterOperator;
 namespace {
 
 constexpr QStringView OperatorCaptions[GridFilterOperatorCount] = {
-    u"=", u"<>", u"<", u"<=", u">", u">=", u"se začne", u"vsebuje", u"je prazno", u"ni prazno"};
+    u"=", u"<>", u"<", u"<=", u">", u">=", u"se začne", u"vsebuje", u"se konča", u"je prazno", u"ni prazno"};
 
 bool IsBlankValue(const QVariant& value)
 {
@@ -50,7 +50,7 @@ bool TakesValue(TGridFilterOperator filterOperator)
 
 bool ComparesText(TGridFilterOperator filterOperator)
 {
-    return filterOperator == foBeginsWith || filterOperator == foContains;
+    return filterOperator == foBeginsWith || filterOperator == foContains || filterOperator == foEndsWith;
 }
 
 bool TGridCondition::Holds() const
@@ -60,6 +60,8 @@ bool TGridCondition::Holds() const
         return true;
     if (Operator == foBeginsWith)
         return Column->DisplayText().startsWith(VarToStr(Value), Qt::CaseInsensitive);
+    if (Operator == foEndsWith)
+        return Column->DisplayText().endsWith(VarToStr(Value), Qt::CaseInsensitive);
     if (Operator == foContains)
         return Column->DisplayText().contains(VarToStr(Value), Qt::CaseInsensitive);
 

@@ -16,6 +16,7 @@ enum class TGridFilterOperator {
     foGreaterEqual,
     foBeginsWith,
     foContains,
+    foEndsWith,
     foBlank,
     foNotBlank,
 };
