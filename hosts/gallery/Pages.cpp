@@ -5,6 +5,7 @@ namespace korvale::gallery {
 // Each is defined by its own file in pages/.
 void BuildDialogsPage(TGalleryPage& page);
 void BuildEditorsPage(TGalleryPage& page);
+void BuildFiltersPage(TGalleryPage& page);
 void BuildGridsPage(TGalleryPage& page);
 void BuildGridViewsPage(TGalleryPage& page);
 void BuildLookupsPage(TGalleryPage& page);
@@ -18,6 +19,7 @@ std::span<const TPageEntry> Pages()
         {u"editors", u"Urejevalniki", BuildEditorsPage},
         {u"lookups", u"Iskalna polja", BuildLookupsPage},
         {u"navigation", u"Šifranti in krmar", BuildNavigationPage},
+        {u"filters", u"Filtri", BuildFiltersPage},
         {u"panels", u"Gumbi in plošče", BuildPanelsPage},
         {u"windows", u"Okna in napisi", BuildWindowsPage},
         {u"dialogs", u"Pogovorna okna", BuildDialogsPage},

@@ -15,6 +15,7 @@ constexpr std::pair<QStringView, QStringView> Texts[] = {
     {u"Now", u"Zdaj"},
     {u"OK", u"Potrdi"},
     {u"Today", u"Danes"},
+    {u"None selected", u"Ni izbranih"},
     {u"Invalid Date", u"Neveljaven datum"},
     {u"Click here to add a new row", u"Vnos novega zapisa"},
     {u"<No data to display>", u"<Ni podatkov>"},

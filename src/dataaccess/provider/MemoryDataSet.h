@@ -22,6 +22,8 @@ public:
     void CreateStructure(const TDataSet& source, const TVoDataSourceColumns& columns);
     /// One for each field.
     const QStringList& NullValues() const { return FNullValues; }
+    /// Whether the field is a blob or a memo in the source.
+    bool IsHeldAsText(int fieldIndex) const { return FHeldAsText.at(fieldIndex); }
 
     // Both take rows of the source that the structure was made from. No event fires and the cursor stays.
 

@@ -221,9 +221,10 @@ void TVoFilterDialogForm::DoShow()
     TnvBaseFormSkinned::DoShow();
     TVoCustomLookupComboBox& pattern = SearchPattern();
     if (FFilter->Key.ValueIsPartial) {
-        // The focus arrives later, and selects the text that the user is in the middle of typing.
-        const auto goOnTyping = [&pattern] { pattern.InnerEdit().end(false); };
-        connect(&pattern, &TCustomEdit::Entered, this, goOnTyping, Qt::SingleShotConnection);
+        // The user is in the middle of typing this text, which the first focus must not select.
+        pattern.Properties().AutoSelect = false;
+        pattern.InnerEdit().end(false);
+        connect(&pattern, &TCustomEdit::Entered, this, [&pattern] { pattern.Properties().AutoSelect = true; });
     }
     pattern.setFocus();
 }
@@ -283,7 +284,8 @@ void TVoFilterDialogForm::HandleGridDrop(TVoGrid& grid)
         return;
     const TVoGridCell cell = grid.GetCellValue(grid.ActiveNode(), column);
     const TVoGenericDataType type = CriterionTypeOf(cell.DataType);
-    if (type == TVoGenericDataType::gdtUnknown)
+    const TVoMemoryDataSet& rows = grid.Lookup().DataProvider().DataSet();
+    if (type == TVoGenericDataType::gdtUnknown || rows.IsHeldAsText(grid.ColumnInfo(column).FieldIndex))
         return;
     FCriteria->AddFilterCriterion(
         {grid.GetFieldNameByColumnIndex(column), TVoComparisonOperator::coStarts, type, {cell.Value}},

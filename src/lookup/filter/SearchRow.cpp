@@ -143,7 +143,7 @@ void TVoFilterSearchRow::OpenCalendar()
     FDateEdit->setGeometry(FSearchPattern->geometry());
     FDateEdit->lower();
     FDateEdit->show();
-    FSearchPattern->SetStyle(esNormal, {.Color = FSearchPattern->EffectiveStyle(esFocused).Color});
+    FSearchPattern->SetStyle(esNormal, FSearchPattern->EffectiveStyle(esFocused));
     FDateEdit->DropDown();
 }
 
