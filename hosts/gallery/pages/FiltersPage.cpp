@@ -71,7 +71,9 @@ void AddCriteria(TGalleryPage& page)
     criteria->AddFilterCriterion({u"acName"_s, coStarts, gdtString, {u"Pek"_s}}, u"Kupec"_s);
     criteria->AddFilterCriterion({u"anNo"_s, coDiffers, gdtInteger, {17}}, u"Številka"_s);
     criteria->AddFilterCriterion({u"adDate"_s, coBetween, gdtDateTime, {EncodeDate(2024, 1, 1), Null()}}, u"Datum"_s);
-    (new QVBoxLayout(&page.AddSection(u"Pogoji"_s)))->addWidget(criteria);
+    auto* column = new QVBoxLayout(&page.AddSection(u"Pogoji"_s));
+    column->setContentsMargins({});
+    column->addWidget(criteria);
 }
 
 TDataSet& NewPlaces(int count, QObject* owner)

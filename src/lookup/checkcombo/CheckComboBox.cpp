@@ -111,7 +111,8 @@ void TnvCheckComboBox::ShowEditValue()
     // The typing that these belonged to has been taken back, or cleared.
     if (!FTypedEntries.isEmpty() && VarIsNull(EditValue()))
         FTypedEntries.clear();
-    QStringList parts{Properties().DisplayText(EditValue()), BuildKeyText(FTypedEntries, Properties().Delimiter, false)};
+    QStringList parts{
+        Properties().DisplayText(EditValue()), BuildKeyText(FTypedEntries, Properties().Delimiter, false)};
     parts.removeAll(QString());
     ShowText(parts.join(Properties().Delimiter));
 }

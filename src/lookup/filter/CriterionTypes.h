@@ -18,7 +18,8 @@ TVoGenericDataType CriterionTypeOf(TFieldType type);
 QList<TVoComparisonOperator> ComparisonsOf(TVoGenericDataType type);
 QString ComparisonCaption(TVoComparisonOperator comparison);
 
-/// An editor that shows `value`, a text without its wildcards. Its EditingValue is Null while a number or date is missing.
+/// An editor that shows `value`, a text without its wildcards. Its EditingValue is Null while a number or date is
+/// missing.
 TCustomEdit* CreateValueEditor(TVoGenericDataType type, const QVariant& value, QWidget* parent);
 
 } // namespace korvale

@@ -23,7 +23,6 @@ TVoDateHint::TVoDateHint(QWidget& editor)
             u"Primeri:\n  2001-09-%, %-%-01, 2001-%-01"_s);
     setFrameShape(Box);
     setMargin(Padding);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
     QPalette colors;
     colors.setColor(QPalette::Window, ToQColor(clInfoBk));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The note below the search text that tells how to search for part of a date. A click anywhere hides it, and still
-// reaches what it was meant for.
+// The note below the search text that tells how to search for part of a date. A click anywhere hides it, and one
+// beside it still reaches the control there.
 
 #include <QLabel>
 

@@ -190,7 +190,10 @@ void TVoFilterDialogForm::SetUpCriteria()
 {
     FCriteria->SetStyleController(&FEditStyleController);
     FCriteria->MaxLabelWidth = WidestCaption(FFilter->DataSource.Columns, fontMetrics());
-    FCriteria->OnFilterChanged = [this](QObject&, TVoFilterChangeType) { FilterCriteriaChanged(); };
+    FCriteria->OnFilterChanged = [this](QObject&, TVoFilterChangeType) {
+        UpdateTabOrder();
+        FilterCriteriaChanged();
+    };
 
     const TVoFilter::TFixedWhereSegment& fixed = FFilter->FixedWhereSegment;
     FFixedWhereSegment->setVisible(!fixed.Segment.isEmpty());
@@ -198,6 +201,14 @@ void TVoFilterDialogForm::SetUpCriteria()
     FFixedWhereSegment->SetChecked(fixed.Enabled);
     FFixedWhereSegment->Properties().ImmediatePost = true;
     FFixedWhereSegment->Properties().OnEditValueChanged = [this](TCustomEdit&) { FilterCriteriaChanged(); };
+}
+
+/// New editors come last in the order, although they stand before the buttons and the grid.
+void TVoFilterDialogForm::UpdateTabOrder()
+{
+    QWidget* previous = FFixedWhereSegment;
+    for (QWidget* editor : FCriteria->findChildren<TCustomEdit*>())
+        setTabOrder(std::exchange(previous, editor), editor);
 }
 
 TVoCustomLookupComboBox& TVoFilterDialogForm::SearchPattern() const

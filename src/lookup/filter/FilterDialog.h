@@ -3,7 +3,8 @@
 // The window in which the user searches a lookup's data source and narrows it by dragging cells of the result onto the
 // criteria area. It works on a copy of a filter, and keeps criteria, search field and columns through the host's hooks.
 //
-// Its sources: FilterDialog.cpp (the window, and choosing a row) and FilterDialogLookup.cpp (the filter and its lookups).
+// Its sources: FilterDialog.cpp (the window, and choosing a row) and FilterDialogLookup.cpp (the filter and its
+// lookups).
 
 #include "controls/base/BaseForm.h"
 #include "dataaccess/filter/Filter.h"
@@ -59,6 +60,7 @@ private:
     void SetUpSearch();
     void SetUpGrid(bool allowMultiSort);
     void SetUpCriteria();
+    void UpdateTabOrder();
     TVoCustomLookupComboBox& SearchPattern() const;
 
     void SearchKeyDown(QKeyEvent& key);

@@ -1,3 +1,4 @@
+#include "lookup/checkcombo/CheckComboBox.h"
 #include "controls/containers/TreeList.h"
 #include "controls/editors/EditDelegate.h"
 #include "controls/editors/EditRegistry.h"
@@ -5,7 +6,6 @@
 #include "dataset/MemoryTable.h"
 #include "fixtures/LookupDatabase.h"
 #include "fixtures/Widgets.h"
-#include "lookup/checkcombo/CheckComboBox.h"
 #include "lookup/checkcombo/CheckList.h"
 #include "lookup/codelists/LabeledCodeListComboBox.h"
 #include "sqlserver/MSQuery.h"

@@ -1,7 +1,7 @@
 #include "FilterFixture.h"
+#include "controls/grids/Grid.h"
 #include "controls/grids/data/GridModel.h"
 #include "controls/grids/table/TableView.h"
-#include "controls/grids/Grid.h"
 #include "dataset/MemoryTable.h"
 
 #include <QVBoxLayout>
@@ -58,7 +58,8 @@ TEST_F(FilterCriterion, WritesWhatItWasGiven)
         {coEquals, gdtInteger, {}, u"f = (gdtInteger) NULL"_s},
         {coEquals, gdtInteger, {qint64(9007199254740993)}, u"f = (gdtInteger) 9007199254740993"_s},
         {coLTOrEquals, gdtFloat, {-1234.5678}, u"f <= (gdtFloat) -1234.5678"_s},
-        {coBetween, gdtDateTime, {Null(), EncodeDate(2021, 3, 1)}, u"f BETWEEN (gdtDateTime) NULL \bAND '2021-03-01'"_s},
+        {coBetween, gdtDateTime, {Null(), EncodeDate(2021, 3, 1)},
+            u"f BETWEEN (gdtDateTime) NULL \bAND '2021-03-01'"_s},
         {coEnds, gdtString, {u"%a%c%"_s}, u"f ENDS (gdtString) '%ac'"_s},
         {coContains, gdtString, {Null()}, u"f LIKE (gdtString) ''"_s},
     };

@@ -126,6 +126,27 @@ TEST_F(FilterDialog, JoinsCriteriaAndAFixedSegmentThatHoldsAnOr)
     EXPECT_EQ(Filter.Key.Value, QVariant(u"B02"_s));
 }
 
+TEST_F(FilterDialog, TabGoesThroughTheCriteriaBeforeTheButtons)
+{
+    Filter.ParseFilterStorage(u"(anQId >= (gdtInteger) 1) AND (anActive = (gdtBoolean) True)"_s, true);
+    Edit([&] {
+        Pick(Row(0).ComparisonList(), u"od-do"_s);
+        Click(Pattern());
+        const QList<QWidget*> order{&Row(0).ComparisonList(), Row(0).ValueEditor(0), Row(0).ValueEditor(1),
+            &Row(1).ComparisonList(), Row(1).ValueEditor(0), &Control(u"btnOK"_s), &Control(u"btnCancel"_s), &Grid()};
+        for (const QWidget* control : order) {
+            PressKey(Qt::Key_Tab);
+            EXPECT_TRUE(control->hasFocus()) << order.indexOf(control);
+        }
+    });
+}
+
+TEST_F(FilterDialog, ColumnsThatNearlyFitAreMadeToFit)
+{
+    Filter.DataSource.Columns.SetWidth(Name, 350);
+    Edit([&] { EXPECT_EQ(Grid().horizontalHeader()->length(), Grid().viewport()->width()); });
+}
+
 TEST_F(FilterDialog, RefusesMemoCellsAndForeignDrags)
 {
     Server.RunScript(u"create table tNote (acCode varchar(5), acNote varchar(max))\ninsert tNote values ('A', 'x')"_s);
@@ -186,8 +207,8 @@ TEST_F(FilterDialog, AppliesALayoutAsFarAsItMakesSense)
 {
     Edit([&] {
         ApplyGridLayout(Grid(), u"acCode,2,71,acName,3,wide,anPrice,1,72,adDate,x,73,acGone,0,1,anQId,0,74"_s);
-        EXPECT_EQ(GetGridLayout(Grid()),
-            u"acCode,2,71,acName,3,110,anPrice,1,72,adDate,0,73,anQId,4,50,anActive,5,60"_s);
+        EXPECT_EQ(
+            GetGridLayout(Grid()), u"acCode,2,71,acName,3,110,anPrice,1,72,adDate,0,73,anQId,4,50,anActive,5,60"_s);
     });
 }
 

@@ -84,7 +84,8 @@ bool TFilterDialogTest::Edit(const std::function<void()>& user)
         Synced << (record ? VarToStr(record->GetFieldValueByName(u"acCode"_s)) : u"none"_s);
     };
     bool isConfirmed = false;
-    InDialog([&] { isConfirmed = TVoFilterDialogForm::EditFilter(nullptr, Filter, nullptr, true, sync, &Parent); }, user);
+    InDialog(
+        [&] { isConfirmed = TVoFilterDialogForm::EditFilter(nullptr, Filter, nullptr, true, sync, &Parent); }, user);
     return isConfirmed;
 }
 
