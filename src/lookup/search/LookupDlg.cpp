@@ -214,7 +214,8 @@ void TnvLookupDlg2::SearchInFilterDialog(const QString& text, bool byButton)
     FVoFilter.Key.ValueIsPartial = !byButton;
     FVoFilter.CurRec = {};
     const QVariant previousKey = DataSet()->FieldValues(GetKeyFieldname());
-    const bool isConfirmed = false;
+    const bool isConfirmed = TVoFilterDialogForm::EditFilter(
+        window(), FVoFilter, &font(), true, [this](IVoRecord* record) { FollowRecord(record); }, parentWidget());
     if (auto* query = qobject_cast<TCustomMSDataSet*>(DataSet()); query && isConfirmed && !SQLNavigation)
         RequeryFromChosenKey(*query);
 
