@@ -12,9 +12,9 @@ insert tTK_SetSubj (acSubject, acName, acCode) values
     ('SOČA', 'Soški elektromonter d.o.o.', '90158376'),
     ('ŽUŽEK', 'Čebelarstvo Žužek d.o.o.', '12345679')
 
-create table tSampleOrder (anNo int not null primary key, acName nvarchar(60), adDate datetime, anValue money, anPaid bit);
+create table tSampleSale (anNo int not null primary key, acName nvarchar(60), adDate datetime, anValue money, anPaid bit);
 with n(i) as (select 1 union all select i + 1 from n where i < 90)
-insert tSampleOrder
+insert tSampleSale
 select i, acName, dateadd(day, 3 * i, '20231101'), 20 + i * 7919 % 90000 * 0.01, i % 3
 from n join tTK_SetSubj on cast(left(acCode, 1) as int) = 1 + i * 7 % 9 and acSubject <> 'ŽUŽEK'
 

@@ -24,7 +24,7 @@ constexpr int DateColumn = 2;
 TVoDataSourceInfo Orders()
 {
     TVoDataSourceInfo source;
-    source.SQL = u"select anNo, acName, adDate, anValue, anPaid from tSampleOrder"_s;
+    source.SQL = u"select anNo, acName, adDate, anValue, anPaid from tSampleSale"_s;
     source.SearchFields = u"acName"_s;
     source.ResultField = u"anNo"_s;
     source.Columns = {u"anNo|acName|adDate|anValue|anPaid"_s, u"Številka|Kupec|Datum|Znesek|Plačano"_s,
