@@ -13,4 +13,7 @@ QString ProgramFileName();
 // language is one that the system serves.
 int UserLocaleId();
 
+// Asks Windows to keep so many bytes of the process in memory. Other systems have no such limits.
+void SetWorkingSetLimits(size_t minimum, size_t maximum);
+
 } // namespace korvale

@@ -26,4 +26,6 @@ int UserLocaleId()
     }
 }
 
+void SetWorkingSetLimits(size_t, size_t) { }
+
 } // namespace korvale

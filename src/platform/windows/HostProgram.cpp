@@ -19,4 +19,9 @@ int UserLocaleId()
     return static_cast<int>(GetUserDefaultLCID());
 }
 
+void SetWorkingSetLimits(size_t minimum, size_t maximum)
+{
+    SetProcessWorkingSetSize(GetCurrentProcess(), minimum, maximum);
+}
+
 } // namespace korvale
