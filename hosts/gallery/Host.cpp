@@ -1,5 +1,6 @@
 #include "gallery/Host.h"
 
+#include "authorization/AuthorizationCheck.h"
 #include "common/hooks/RedirectedFunctions.h"
 #include "common/settings/KeyTypeLists.h"
 #include "component/nvdatabase/Database.h"
@@ -7,6 +8,7 @@
 #include "controls/dialogs/WidgetUserInterface.h"
 #include "controls/skin/SkinData.h"
 #include "controls/skin/SkinManager.h"
+#include "forms/factory/AllFactories.h"
 #include "gallery/SampleServer.h"
 #include "lookup/globals/LookupGlobals.h"
 #include "platform/Literals.h"
@@ -53,9 +55,11 @@ THost::THost()
 
 THost::~THost()
 {
+    FreeAllFactories();
     SetLookupConnectionPool(nullptr);
     TnvThreadBase::TreadsTerminate(AllThreadGroups);
     TnvThreadBase::WaitForThreads();
+    FreeAuthorizationCheck();
     FreeDefaultDatabase();
 }
 

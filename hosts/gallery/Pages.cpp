@@ -3,6 +3,7 @@
 namespace korvale::gallery {
 
 // Each is defined by its own file in pages/.
+void BuildBusinessPage(TGalleryPage& page);
 void BuildDialogsPage(TGalleryPage& page);
 void BuildEditorsPage(TGalleryPage& page);
 void BuildFiltersPage(TGalleryPage& page);
@@ -25,6 +26,7 @@ std::span<const TPageEntry> Pages()
         {u"dialogs", u"Pogovorna okna", BuildDialogsPage},
         {u"grids", u"Tabele", BuildGridsPage},
         {u"views", u"Drugi pogledi", BuildGridViewsPage},
+        {u"business", u"Poslovni program", BuildBusinessPage},
     };
     return pages;
 }

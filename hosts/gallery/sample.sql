@@ -35,3 +35,25 @@ insert tSampleOrder values
     ('2430000000004', '24-3000-000004', '3000', 'LIPA', '2024-03-11', 219.99),
     ('2431000000001', '24-3100-000001', '3100', 'JAVOR', '2024-01-22', -12.40),
     ('2439000000001', '24-3900-000001', '3900', 'GRIČ', '2024-02-19', 500.00)
+GO
+
+create table tSampleInvoice (
+    acKey varchar(13) not null primary key, acDocType char(4), acSubject varchar(30), adDate datetime)
+create table tSampleInvoiceItem (
+    acKey varchar(13) not null, anNo int not null, acName nvarchar(40), anQty int, anPrice money,
+    primary key (acKey, anNo))
+GO
+
+insert tSampleInvoice values
+    ('24-101', '3000', 'BREZA', '20240304'),
+    ('24-102', '3200', 'LIPA', '20240305'),
+    ('24-103', '3000', 'ŽUŽEK', '20240311')
+
+insert tSampleInvoiceItem values
+    ('24-101', 1, N'Deska, hrastova', 24, 18.40),
+    ('24-101', 2, N'Vijak, jeklen M6', 500, 0.12),
+    ('24-101', 3, N'Lepilo za les, 5 kg', 2, 31.90),
+    ('24-101', 4, N'Prevoz', 1, 45.00),
+    ('24-102', 1, N'Miza, šestsedežna', 4, 289.00),
+    ('24-102', 2, N'Stol, bukov', 24, 54.50),
+    ('24-103', 1, N'Satnik, lipov', 200, 1.35)

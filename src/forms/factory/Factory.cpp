@@ -10,6 +10,7 @@
 #include "forms/form/CaptionBar.h"
 #include "forms/organiser/MDIMainForm.h"
 #include "forms/timing/MeasureTime.h"
+#include "platform/Exception.h"
 
 #include <QScopeGuard>
 
@@ -18,7 +19,7 @@ namespace korvale {
 namespace {
 
 using enum TParamTyp;
-using enum TMeasureTimeAddId;
+using enum TMeasureTimeBase::TMeasureTimeAddId;
 
 void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
 {
@@ -216,7 +217,7 @@ void TnvFactory::SendData(QObject& form, TnvDataExchg& data) const
         // The form has said what there was to say.
     } catch (const Exception& error) {
         AddToLogError(error, this, u"Factory.CreateForm.SendMerge"_s);
-        ShowMessageDialogBasic(error.Message(), TMsgDlgType::mtError, mbOK);
+        ShowMessageDialogBasic(error.Message(), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     }
 }
 

@@ -147,8 +147,8 @@ void TFormCommands::CreateActions()
     review->setToolTip(u"vseh datasetov s forme"_s);
     review->SetAuthorization(u"SIFPROGRAMFINDDS"_s);
 
-    review->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Q);
-    Action(u"actClose").setShortcut(Qt::CTRL | Qt::Key_F4);
+    review->setShortcut(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Q));
+    Action(u"actClose").setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_F4));
     Action(u"actHelp").setShortcut(Qt::Key_F1);
 }
 

@@ -28,7 +28,7 @@ namespace korvale {
 namespace {
 
 using enum TParamTyp;
-using enum TMeasureTimeAddId;
+using enum TMeasureTimeBase::TMeasureTimeAddId;
 
 constexpr QSize ClientSize(735, 526);
 constexpr TColor MainPanelColor = 15065304;

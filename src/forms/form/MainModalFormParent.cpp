@@ -10,6 +10,7 @@
 #include "forms/organiser/PageControlForms.h"
 #include "forms/organiser/ScrollBox.h"
 #include "forms/resize/ResizeControl.h"
+#include "platform/Exception.h"
 #include "platform/Owner.h"
 
 #include <QMdiArea>

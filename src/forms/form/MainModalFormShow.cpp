@@ -17,6 +17,7 @@
 #include "forms/organiser/FactoriesComponentList.h"
 #include "forms/timing/DatabaseLogger.h"
 #include "forms/timing/MeasureTime.h"
+#include "platform/Exception.h"
 #include "forms/resize/ResizeControl.h"
 
 #include <QScopedValueRollback>
@@ -25,7 +26,7 @@
 namespace korvale {
 
 using enum TParamTyp;
-using enum TMeasureTimeAddId;
+using enum TMeasureTimeBase::TMeasureTimeAddId;
 
 void TMainModalForm::setVisible(bool visible)
 {

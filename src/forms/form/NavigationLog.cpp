@@ -95,7 +95,7 @@ void TNavigationLog::StorePreviousPair()
         tblLogValues->Open();
     }
     const QVariantList pair{Trim(FOldNavigateValue).left(ValueSize), FOldTreeValue.left(ValueSize)};
-    if (!tblLogValues->Locate(u"acNavigatorValue;acTreeListSelValue"_s, pair, loCaseInsensitive))
+    if (!tblLogValues->Locate(u"acNavigatorValue;acTreeListSelValue"_s, pair, TLocateOption::loCaseInsensitive))
         tblLogValues->AddRow(pair);
 }
 

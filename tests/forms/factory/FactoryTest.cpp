@@ -1,0 +1,221 @@
+#include "forms/Workspace.h"
+
+#include "fixtures/Authorization.h"
+#include "forms/factory/FormClasses.h"
+#include "forms/organiser/MDIMainForm.h"
+#include "forms/timing/MeasureTime.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using FactoryTest = TWorkspaceTest;
+
+class TPrijava : public TfrmProbe {
+public:
+    using TfrmProbe::TfrmProbe;
+};
+
+TParamsEdit SingletonOfKind(int kind, const QString& captionAdd = {})
+{
+    return [=](TnvDataExchgParamDB& params) {
+        params.SetSingleton(true);
+        params.Kind().SetValue(kind);
+        params.SetCaptionAdd(captionAdd);
+    };
+}
+
+TEST_F(FactoryTest, CreatesRegisteredClassesByName)
+{
+    FormClasses().RegisterClass(FormClass<TfrmProbe>());
+    EXPECT_THAT([] { FormClasses().RegisterClass(FormClass<TfrmProbe>()); },
+        ThrowsMessage<EFilerError>("A class named TfrmProbe already exists"));
+    EXPECT_TRUE(dynamic_cast<TfrmProbe*>(Factory.CreateFormByName(u"tfrmPROBE"_s)));
+
+    FormClasses().UnregisterClass(FormClass<TfrmProbe>());
+    EXPECT_THAT([&] { Factory.CreateFormByName(u"TfrmProbe"_s); },
+        ThrowsMessage<EClassNotFound>("Class TfrmProbe not found"));
+}
+
+TEST_F(FactoryTest, AFormGetsItsDataBeforeItIsShownAndAnswersAfterwards)
+{
+    Use(Tabs);
+    const TProbeRef previous = Open();
+    QStringList steps;
+    TfrmProbe::OnStep = [&](TfrmProbe& form, const QString& step) {
+        if (&form != previous)
+            steps << step;
+    };
+    Factory.Exchg().Params().SetText(u"overridden"_s);
+    Factory.Exchg().Data().SetVariable(TExchgType::ceText, u"24-"_s);
+    TnvDataExchgParam merged;
+    merged.SetText(u"merged"_s);
+    auto* form = Factory.CreateForm<TfrmProbe>(&Factory.Exchg().Params(), &Factory.Exchg().Data(), &merged);
+    ProcessEvents();
+
+    EXPECT_THAT(steps, ElementsAre(u"DoInit", u"DoIntegration", u"Receive", u"DoShow", u"Activate"));
+    EXPECT_EQ(form->Params().Text(), u"merged");
+    EXPECT_EQ(form->Params().PreviousFormBeforeCreate(), previous);
+    EXPECT_EQ(form->Params().TextOf(TParamTyp::epFactoryClassName), u"TSalesFactory");
+    EXPECT_TRUE(form->Params().ReadOnly());
+    EXPECT_TRUE(merged.IsEmpty() && Factory.Exchg().Params().IsEmpty());
+    EXPECT_EQ(User.BusyDepth, 0);
+
+    PressKey(Qt::Key_End);
+    TypeText(u"101"_s);
+    TnvDataExchg answer;
+    EXPECT_TRUE(answer.ReadAll(form));
+    EXPECT_EQ(answer.TextOf(TExchgType::ceText), u"24-101");
+    EXPECT_FALSE(answer.SendAll(Box));
+}
+
+TEST_F(FactoryTest, ASingletonIsReusedOrReplaced)
+{
+    Use(Tabs);
+    const TProbeRef first = Open(SingletonOfKind(1));
+    const TProbeRef plain = Open();
+    EXPECT_EQ(Open(SingletonOfKind(1, u"2024"_s), u"again"_s), first);
+    EXPECT_EQ(first->First->text(), u"again");
+    EXPECT_EQ(Tabs->tabText(Tabs->currentIndex()), u"Naročila 2024");
+    EXPECT_TRUE(IsActive(first));
+
+    first->OnCloseQuery = [](bool& canClose) { canClose = false; };
+    EXPECT_THROW(Open(SingletonOfKind(2)), EAbort);
+    first->OnCloseQuery = nullptr;
+    const TProbeRef second = Open(SingletonOfKind(2));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(plain);
+    EXPECT_EQ(Tabs->count(), 2);
+
+    // Closed, but not deleted yet.
+    second->Close();
+    const TProbeRef third = Open(SingletonOfKind(2));
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(IsActive(third));
+}
+
+TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserBor);
+    Use(Tabs);
+    int created = 0;
+    TfrmProbe::OnStep = [&](TfrmProbe&, const QString& step) { created += step == u"DoInit"; };
+    const auto request = [](const QString& authorization, const QString& docType = {}) {
+        return [=](TnvDataExchgParamDB& params) {
+            params.SetAuthorization(authorization);
+            params.SetDocType(docType);
+            params.SetVariable(TParamTyp::epIsDocType, !docType.isEmpty());
+        };
+    };
+
+    EXPECT_THROW(Open(request(u"PLACE"_s)), EAbort);
+    EXPECT_THROW(Open(request(u"RACUNI"_s, u"1000"_s)), EAbort);
+    ASSERT_EQ(User.Messages.size(), 2);
+    EXPECT_THAT(User.Messages[0].Text.toStdString(), HasSubstr("Program / Plače"));
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(User.BusyDepth, 0);
+
+    EXPECT_TRUE(Open<TPrijava>(request(u"PLACE"_s)));
+    // A document form is created hidden, and reused.
+    const TProbeRef document = Open(request(u"RACUNI"_s, u"3100"_s));
+    EXPECT_FALSE(document->Visible());
+    EXPECT_EQ(Open(request(u"RACUNI"_s, u"3100"_s)), document);
+    EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
+}
+
+TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNone)
+{
+    Use(Tabs);
+    QString failingStep = u"DoInit"_s;
+    TfrmProbe::OnStep = [&](TfrmProbe&, const QString& step) {
+        if (step == failingStep)
+            throw Exception(u"Napaka"_s);
+    };
+    EXPECT_THROW(Open(), Exception);
+    EXPECT_EQ(List().Count(), 0);
+
+    failingStep = u"Receive"_s;
+    const TOnNextWindow message([](QWidget&) { PressKey(Qt::Key_Return); });
+    EXPECT_TRUE(Open({}, u"x"_s)->isVisible());
+}
+
+TEST_F(FactoryTest, AModalFormCanBeReadAfterwardsUnlessItIsFreed)
+{
+    Use(Box);
+    const TProbeRef behind = Open();
+    for (const bool frees : {false, true}) {
+        TProbeRef modal;
+        const TOnNextWindow answer([&](QWidget& window) {
+            modal = dynamic_cast<TfrmProbe*>(&window);
+            EXPECT_EQ(behind->pCaption->Color(), 0x999999U);
+            List().CloseAll();
+            TypeText(u"da"_s);
+            Click(*modal->pCaption->bClose);
+        });
+        TnvDataExchgParam params;
+        frees ? params.SetShowModalAndFree(true) : params.SetShowModal(true);
+        const auto* form = Factory.CreateForm<TfrmProbe>(&params);
+        EXPECT_EQ(form ? form->First->text() : u"gone"_s, frees ? u"gone"_s : u"da"_s);
+        ProcessEvents();
+        EXPECT_FALSE(modal);
+        ASSERT_TRUE(behind);
+        EXPECT_EQ(behind->pCaption->Color(), 0xD1D1D1U);
+    }
+}
+
+TEST_F(FactoryTest, InMDIModeFormsBecomeChildrenOfTheMainForm)
+{
+    const auto main = CreateForm<TMDIMainForm>();
+    main->resize(700, 500);
+    SetMainForm(main.get());
+    ShowActive(*main);
+    const TProbeRef singleton = Open(SingletonOfKind(1));
+    const TProbeRef other = Open();
+    ASSERT_EQ(main->ClientArea().subWindowList().size(), 2);
+    EXPECT_EQ(singleton->size(), QSize(320, 200));
+    EXPECT_EQ(Manager().ActiveMDIChild(), other);
+    EXPECT_FALSE(List().Activate(singleton, true));
+
+    Open(SingletonOfKind(1));
+    EXPECT_EQ(Manager().ActiveMDIChild(), singleton);
+    Click(*singleton->pCaption->bMaximize);
+    EXPECT_EQ(singleton->size(), main->ClientArea().viewport()->size());
+    Click(*singleton->pCaption->bClose);
+    ProcessEvents();
+    ProcessEvents();
+    EXPECT_FALSE(singleton);
+    EXPECT_EQ(main->ClientArea().subWindowList().size(), 1);
+}
+
+TEST_F(FactoryTest, AMonitorGetsEachTimingChainWhole)
+{
+    struct TMonitor : TMeasureTime {
+        using TMeasureTime::TMeasureTime;
+        void AllInstancesNotification(const TMeasureTime& last) override
+        {
+            QStringList steps;
+            for (const TMeasureTime* step = &last; step; step = step->Prev())
+                steps.prepend(step->MessageStr());
+            Chains << steps.join(u'|');
+        }
+        QStringList Chains;
+    } monitor(nullptr, TMeasureTimeKind::mtkMonitor);
+    Use(Tabs);
+    Open();
+    EXPECT_THAT(monitor.Chains,
+        ElementsAre(u"Prednik (inherited)|Nastavitve komponent (FormSettings)|Nastavitve vsebine (DoInit)|"
+                    "Integracije (DoIntegration)|Zaključek kreiranja|Prikaz (Naročila)|Aktiviranje|FINISH",
+            u"Inicializacija|Kreiranje|Prikaz (TSalesFactory)|FINISH"));
+}
+
+} // namespace
+} // namespace korvale

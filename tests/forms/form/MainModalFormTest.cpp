@@ -1,0 +1,232 @@
+#include "forms/Workspace.h"
+
+#include "common/settings/SettingsFunct.h"
+#include "component/nvdatabase/functions/StdProc.h"
+#include "dataset/MemoryTable.h"
+#include "fixtures/Authorization.h"
+#include "fixtures/ManualClock.h"
+#include "forms/form/FormCommands.h"
+#include "forms/form/NavigationLog.h"
+#include "forms/host/Frame.h"
+#include "forms/resize/ResizeControl.h"
+#include "lookup/navigator/Navigator.h"
+
+#include <QPlainTextEdit>
+
+namespace korvale {
+namespace {
+
+using namespace fixtures;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class TRecordingHost : public InvFormsHost {
+public:
+    void SetUpAuthorization(TForm&, TnvDataExchgParam& params) override { Calls << u"authorize "_s + params.Text(); }
+    void ReviewDatasets(TnvDataExchgParam&, TnvDataExchg& data) override
+    {
+        Calls << u"review "_s + data.LinkComp()->objectName();
+    }
+    void OpenHelpPage(const QString& address, int context) override { Calls << u"%1 %2"_s.arg(address).arg(context); }
+    void RunIntegrations(TForm&, const QString& runFrom, const QString& docType, const QString& className) override
+    {
+        Calls << u"integrate %1 %2 %3"_s.arg(runFrom, docType, className);
+    }
+
+    QStringList Calls;
+};
+
+class MainModalFormTest : public TWorkspaceTest {
+protected:
+    MainModalFormTest()
+    {
+        SetFormsHost(Host);
+        Use(Box);
+    }
+
+    std::shared_ptr<TRecordingHost> Host = std::make_shared<TRecordingHost>();
+};
+
+TEST_F(MainModalFormTest, AFormThatTheHostCreatesGoesThroughTheSameSteps)
+{
+    struct TFrame : QWidget, InvFrame {
+        using QWidget::QWidget;
+        void ReceiveExchange(TnvDataExchg&) override { }
+        void DoFinalization() override { *Steps << u"frame"_s; }
+        QStringList* Steps = nullptr;
+    };
+    QStringList steps;
+    TfrmProbe::OnStep = [&](TfrmProbe&, const QString& step) { steps << step; };
+    auto owner = std::make_unique<QObject>();
+    auto* form = new TfrmProbe(owner.get());
+    (new TFrame(form->nvMainPanel))->Steps = &steps;
+    ShowActive(*form);
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_TRUE(form->First->hasFocus());
+
+    owner.reset();
+    EXPECT_THAT(steps, ElementsAre(u"DoInit", u"DoIntegration", u"DoShow", u"Activate", u"DoFinalization", u"frame"));
+    EXPECT_THAT(Host->Calls, ElementsAre(u"integrate frmProbe  TfrmProbe"));
+
+    Manager().AddFormName4Factory(u"FRMPROBE"_s);
+    EXPECT_TRUE(CreateForm<TfrmProbe>(nullptr)->isVisible());
+}
+
+TEST_F(MainModalFormTest, TakesItsNameFromTheParameters)
+{
+    const std::tuple<QString, bool, QString, QString> cases[] = {
+        {u"frmOrders_12"_s, true, {}, u"frmOrders"_s},
+        {u"frmOrders2"_s, true, {}, u"frmOrders2"_s},
+        {u"frmOrders_12"_s, false, {}, u"frmOrders_12"_s},
+        {u"frmOrders_12"_s, true, u"_3000"_s, u"frmOrders_3000"_s},
+    };
+    for (const auto& [name, isSingleton, suffix, expected] : cases) {
+        TnvDataExchgParam request;
+        request.SetSingleton(isSingleton);
+        if (!suffix.isEmpty())
+            request.SetFormNameAdd(suffix);
+        const auto form = std::make_unique<TfrmProbe>(&request);
+        form->setObjectName(name);
+        form->FinishCreation();
+        EXPECT_EQ(form->objectName(), expected);
+        EXPECT_EQ(request.DFMFormName(), name);
+    }
+}
+
+TEST_F(MainModalFormTest, LaysOutTheCaptionBarForMouseAndTouch)
+{
+    const QPointer<TMainModalForm> form = Open<TMainModalForm>();
+    const TCaptionBar& bar = *form->pCaption;
+    const auto places = [&] {
+        return QList{bar.bClose->x(), bar.bMaximize->x(), bar.bMinimize->x(), bar.bHelp->x(), bar.height()};
+    };
+    EXPECT_THAT(places(), ElementsAre(707, 689, 671, 640, 28));
+    form->SetIsTouchScreen(true);
+    EXPECT_THAT(places(), ElementsAre(672, 619, 566, 507, 56));
+
+    DoubleClick(*bar.bIcon);
+    ProcessEvents();
+    EXPECT_FALSE(form);
+}
+
+TEST_F(MainModalFormTest, EnterMovesTheFocusExceptInAMemo)
+{
+    const TProbeRef form = Open();
+    auto* memo = new QPlainTextEdit;
+    form->nvMainPanel->layout()->addWidget(memo);
+    const auto focusAfterEnter = [](Qt::KeyboardModifiers shift) {
+        PressKey(Qt::Key_Return, shift);
+        ProcessEvents();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(focusAfterEnter({}), form->First);
+
+    GetSettingsFunct().SetKeyEnterEqualsTab(true);
+    EXPECT_EQ(focusAfterEnter({}), form->Second);
+    EXPECT_EQ(focusAfterEnter(Qt::ControlModifier), form->Second);
+    EXPECT_EQ(focusAfterEnter(Qt::ShiftModifier), form->First);
+    EXPECT_EQ(focusAfterEnter(Qt::ShiftModifier), memo);
+    EXPECT_EQ(focusAfterEnter({}), memo);
+    GetSettingsFunct().SetKeyEnterEqualsTab(false);
+}
+
+TEST_F(MainModalFormTest, ShowModalTakesAVisibleFormOutOfItsTab)
+{
+    Use(Tabs);
+    const auto [a, b] = OpenForms<2>();
+    const TOnNextWindow answer([](QWidget& window) { static_cast<TForm&>(window).SetModalResult(mrOk); });
+    EXPECT_EQ(b->ShowModal(), mrOk);
+    EXPECT_FALSE(b->Params().FlagOf(TParamTyp::epCreateVisible, true));
+    EXPECT_TRUE(b->Params().ShowModal());
+    EXPECT_EQ(Tabs->count(), 1);
+    EXPECT_EQ(List().ActivatedForm(), a);
+}
+
+TEST_F(MainModalFormTest, MenusOfferWhatTheUserMayDoAndHandItToTheHost)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserAna);
+    const TProbeRef form = Open([](auto& params) {
+        params.SetAuthorization(u"RACUNI"_s);
+        params.SetText(u"own"_s);
+        params.SetDoIntegration(false);
+    });
+    const auto isCopyOffered = [&] {
+        QMenu& menu = form->alCommon->Menu(u"miFormSetupNast");
+        Q_EMIT menu.aboutToShow();
+        return form->alCommon->Action(u"actFormSetupFormCopySaved").isVisible();
+    };
+    EXPECT_TRUE(isCopyOffered());
+    PressKey(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    form->alCommon->Action(u"actFormSetupAuthorization").trigger();
+
+    LogIn(UserBor);
+    EXPECT_FALSE(isCopyOffered());
+    PressKey(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(User.Messages.size(), 1);
+
+    form->HelpContext = 42;
+    Click(*form->pCaption->bHelp);
+    QMenu& help = form->alCommon->Menu(u"pmHelp");
+    ASSERT_TRUE(help.isVisible());
+    Click(help, help.actionGeometry(&form->alCommon->Action(u"btnVideo")).center());
+    EXPECT_THAT(Host->Calls,
+        ElementsAre(u"review frmProbe", u"authorize own", GetHelpBaseURL() + u"/default.aspx?ID=VIDEO 42"_s));
+}
+
+TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
+{
+    const TProbeRef origin = Open();
+    const TProbeRef form = Open([&](auto& params) { params.SetReturnControl(origin->Second); });
+    form->alCommon->Action(u"mnuReturnValue_Orign").Execute();
+    EXPECT_TRUE(IsActive(origin));
+}
+
+TEST_F(MainModalFormTest, ScalesItsControlsAndSparesThoseThatAnExchangeNames)
+{
+    const TProbeRef form = Open();
+    TnvDataExchg data;
+    data.SetVariable(TExchgType::ceControlKeepAspect, false);
+    data.SetLinkComp(form->Second);
+    data.SendAll(form);
+    EXPECT_TRUE(form->Resizer().IsIgnored(form->Second));
+
+    form->First->setFixedWidth(100);
+    const int fontSize = QFontInfo(form->First->font()).pixelSize();
+    List().ScaleForms(150);
+    EXPECT_EQ(form->size(), QSize(480, 300));
+    EXPECT_EQ(form->First->width(), 150);
+    EXPECT_EQ(QFontInfo(form->First->font()).pixelSize(), fontSize * 3 / 2);
+}
+
+TEST_F(MainModalFormTest, LogsTheRecordsOnWhichTheUserRests)
+{
+    struct TfrmDocuments : TMainModalForm {
+        using TMainModalForm::TMainModalForm;
+        TNavigator3* GetNavigator() const override { return Bar; }
+        TNavigator3* Bar = new TNavigator3(nvMainPanel);
+    };
+    TBusinessDatabase database;
+    const auto rows = database.OpenDataset(u"select 'a' acKey union all select 'b' union all select 'c'"_s);
+    TDataSource source;
+    source.SetDataSet(rows.get());
+    TManualClock clock;
+    const auto form = CreateForm<TfrmDocuments>(nullptr);
+    form->Bar->SetDataSource(&source);
+    form->Bar->SetLookup_Field(u"acKey"_s);
+    form->NavigationLog().LogActive = true;
+    const auto moveAfter = [&](std::chrono::seconds pause, int distance) {
+        clock.Advance(pause);
+        rows->MoveBy(distance);
+        return form->NavigationLog().Values() ? form->NavigationLog().Values()->RecordCount() : 0;
+    };
+    EXPECT_EQ(moveAfter(5s, 1), 0);
+    EXPECT_EQ(moveAfter(3s, 1), 0);
+    EXPECT_EQ(moveAfter(3s, -2), 0);
+    EXPECT_EQ(moveAfter(5s, 1), 1);
+    EXPECT_EQ(moveAfter(5s, 1), 1);
+    EXPECT_EQ(moveAfter(5s, -1), 2);
+}
+
+} // namespace
+} // namespace korvale
