@@ -82,7 +82,7 @@ TSalesFactory& OpenBusinessWindow(TArrangement arrangement)
     SetMainForm(window);
     window->setWindowFlags(Qt::Window);
     window->setWindowTitle(u"Prodaja - Bor Kranjc"_s);
-    window->resize(984, 640);
+    window->resize(1000, 640);
     window->OnClose = [](TCloseAction& action) {
         Organiser().CloseAll();
         action = Organiser().LastActiveForm() ? TCloseAction::caNone : TCloseAction::caFree;

@@ -49,12 +49,12 @@ private:
 
     TALLFactories();
 
+    int FSuspensionCount = 0;
     TFormInput FInput;
     TFormsStringList FMDIChildExists;
     TFactoriesComponentList FFormsListAll;
     TFormsManagerSupport FFormsManager{FFormsListAll, FMDIChildExists};
     QPointer<QObject> FPageControl;
-    int FSuspensionCount = 0;
 };
 
 TALLFactories& AllFactories();

@@ -38,6 +38,7 @@ public:
     TMainPanel()
     {
         setObjectName(u"nvMainPanel"_s);
+        setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
         setCursor(Qt::ArrowCursor);
         TnvSkinManager::AddSpecialControl(this);

@@ -46,6 +46,8 @@ public:
     // With a deallocation function of its own a class needs the matching ones too.
     static void* operator new(size_t size);
     static void operator delete(void* memory);
+    static void* operator new(size_t, void* place) { return place; }
+    static void operator delete(void*, void*) { }
 
     /// Ends the form's life now: it is finalized and leaves the screen and the organiser. The object itself goes when
     /// control is back in the event loop, so the form's own code may be running.

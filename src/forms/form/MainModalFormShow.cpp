@@ -42,6 +42,8 @@ void TMainModalForm::setVisible(bool visible)
 void TMainModalForm::Show()
 {
     const QPointer<TMainModalForm> self = this;
+    // The size that the controls were laid out for, before a tab imposes its own.
+    FResizeAspect->StoreAspects(false);
     VisibleChanging();
     FIsVisible = true;
     Guarded([this] { DoShow(); });
@@ -79,10 +81,8 @@ void TMainModalForm::DoShow()
     TMeasureTime::Add(this, u"Prikaz (%1)"_s.arg(Caption()), mtiFormShow, true);
     if (TDatabaseLogger* logger = DatabaseLogger())
         logger->LogFormButtons(*this);
-    if (!std::exchange(FIsShown, true)) {
-        FResizeAspect->StoreAspects(false);
+    if (!std::exchange(FIsShown, true))
         TnvSkinManager::DefaultSkinAdjustAllComponents(this);
-    }
     const QPointer<TMainModalForm> self = this;
     TForm::DoShow();
     if (self)
