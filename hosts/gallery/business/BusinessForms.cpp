@@ -107,7 +107,8 @@ public:
 
         FItems->DataSet()->SetMasterSource(FRecords);
         AddGrid(FItems,
-            {{u"anNo", u"Poz.", 44}, {u"acName", u"Naziv", 210}, {u"anQty", u"Količina", 76}, {u"anPrice", u"Cena", 86}});
+            {{u"anNo", u"Poz.", 44}, {u"acName", u"Naziv", 210}, {u"anQty", u"Količina", 76},
+                {u"anPrice", u"Cena", 86}});
     }
 
     void ReceiveExchange(TnvDataExchg& data) override

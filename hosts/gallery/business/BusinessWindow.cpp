@@ -64,7 +64,9 @@ void AddWindowItems(QMenu& menu)
 {
     TFormsManagerSupport& manager = AllFactories().FormsManager();
     manager.FormsType = TFormsType::ftMDI;
-    AddItem(menu, u"&Naslednje okno"_s, [&manager] { manager.SelectNextForm(false); }, QKeyCombination(Qt::ControlModifier, Qt::Key_F6));
+    AddItem(
+        menu, u"&Naslednje okno"_s, [&manager] { manager.SelectNextForm(false); },
+        QKeyCombination(Qt::ControlModifier, Qt::Key_F6));
     AddItem(menu, u"P&omanjšaj vsa"_s, [&manager] { manager.MinimizeAll(); });
     AddItem(menu, u"Po&večaj vsa"_s, [&manager] { manager.MaximizeAll(); });
     AddItem(menu, u"Zapri vs&a"_s, [] { Organiser().CloseAll(); });

@@ -233,8 +233,8 @@ void TFormCommands::BindUpdates()
             action.setVisible(isOffered);
         };
     };
-    offerWhen(
-        u"actFormSetupShowHideObjectNames", [] { return SilentCheck().IsSQLInterActive(TnvAuthPermission::atpSelect); });
+    offerWhen(u"actFormSetupShowHideObjectNames",
+        [] { return SilentCheck().IsSQLInterActive(TnvAuthPermission::atpSelect); });
     offerWhen(u"actFormSetupFormCopySaved", [this] {
         return SilentCheck().Check(u"SIFFORMCOPY"_s, TnvAuthPermission::atpDelete) && FForm.Params().LoadCoordinates();
     });

@@ -146,8 +146,8 @@ QRect TFormPlacement::MinimizedBounds() const
     const int columns = std::max(1, area.width() / size.width());
     const QList<QWidget*> siblings = VisibleSiblings(Carrier());
     for (int slot = 0;; ++slot) {
-        const QPoint corner = area.bottomLeft()
-            + QPoint(slot % columns * size.width(), 1 - (slot / columns + 1) * size.height());
+        const QPoint corner =
+            area.bottomLeft() + QPoint(slot % columns * size.width(), 1 - (slot / columns + 1) * size.height());
         if (std::ranges::none_of(siblings, [&](const QWidget* other) { return other->pos() == corner; }))
             return {corner, size};
     }
@@ -214,7 +214,7 @@ void TFormPlacement::EndSizeMove()
 bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     // A form that is being destroyed still gets events as a widget.
-    if (!qobject_cast<TMainModalForm*>(&FWidget))
+    if (!qobject_cast<TMainModalForm*>(&FWidget) || FForm.IsFreed())
         return false;
     if (watched == &FWidget)
         return BorderEvent(*event);
@@ -264,8 +264,7 @@ Qt::Edges TFormPlacement::EdgesAt(const QPoint& point) const
 void TFormPlacement::SizeTo(const QPoint& globalPoint)
 {
     const QPoint shift = globalPoint - FSizingStart;
-    const QSize least =
-        FWidget.minimumSize().expandedTo({MinimizedWidth, FForm.pCaption->height() + 2 * BorderWidth});
+    const QSize least = FWidget.minimumSize().expandedTo({MinimizedWidth, FForm.pCaption->height() + 2 * BorderWidth});
     QRect bounds = FSizingBounds;
     if (FSizingEdges.testFlag(Qt::LeftEdge))
         bounds.setLeft(std::min(bounds.left() + shift.x(), bounds.right() + 1 - least.width()));

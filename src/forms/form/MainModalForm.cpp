@@ -228,8 +228,8 @@ TMainModalForm::~TMainModalForm()
     BeforeDestruction();
     TMeasureTime::Finish(this);
     // Controls that lose the focus or their data as they go must not find the form's members gone.
-    delete nvMainPanel;
     ShowWidget(false);
+    delete nvMainPanel;
 }
 
 void TMainModalForm::Free()

@@ -4,8 +4,8 @@
 // that creates it, receives exchanges, and tells the organiser of its life so that it can live in a workspace.
 //
 // A descendant's constructor takes the owner, and builds the layout on nvMainPanel. What needs the finished object
-// (DoInit, DoIntegration) follows in FinishCreation, which a factory calls at once. Closing frees a form, and so may the
-// organiser: create it with `new` or by a factory, and hold it by a QPointer.
+// (DoInit, DoIntegration) follows in FinishCreation, which a factory calls at once. Closing frees a form, and so may
+// the organiser: create it with `new` or by a factory, and hold it by a QPointer.
 //
 // Its sources: MainModalForm.cpp (creation and destruction), MainModalFormShow.cpp and MainModalFormParent.cpp.
 

@@ -15,10 +15,10 @@
 #include "forms/host/FormsHost.h"
 #include "forms/lib/SVComp.h"
 #include "forms/organiser/FactoriesComponentList.h"
+#include "forms/resize/ResizeControl.h"
 #include "forms/timing/DatabaseLogger.h"
 #include "forms/timing/MeasureTime.h"
 #include "platform/Exception.h"
-#include "forms/resize/ResizeControl.h"
 
 #include <QScopedValueRollback>
 #include <QWindow>

@@ -169,8 +169,8 @@ private:
 /// Does nothing in MDI mode.
 void ActivateForm(TMainModalForm* form, bool focus);
 
-/// Tells whether the form is gone. One that refuses to close stays; so does one that is modal or of an additional class,
-/// until its closing frees it.
+/// Tells whether the form is gone. One that refuses to close stays; so does one that is modal or of an additional
+/// class, until its closing frees it.
 bool CloseAndFreeForm(TMainModalForm* form, bool processMessages);
 
 } // namespace korvale

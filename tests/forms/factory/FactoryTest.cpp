@@ -40,8 +40,8 @@ TEST_F(FactoryTest, CreatesRegisteredClassesByName)
     EXPECT_TRUE(dynamic_cast<TfrmProbe*>(Factory.CreateFormByName(u"tfrmPROBE"_s)));
 
     FormClasses().UnregisterClass(FormClass<TfrmProbe>());
-    EXPECT_THAT([&] { Factory.CreateFormByName(u"TfrmProbe"_s); },
-        ThrowsMessage<EClassNotFound>("Class TfrmProbe not found"));
+    EXPECT_THAT(
+        [&] { Factory.CreateFormByName(u"TfrmProbe"_s); }, ThrowsMessage<EClassNotFound>("Class TfrmProbe not found"));
 }
 
 TEST_F(FactoryTest, AFormGetsItsDataBeforeItIsShownAndAnswersAfterwards)

@@ -198,10 +198,11 @@ TEST_F(OrganiserTest, CloseAllSparesTheExceptionForeignFormsAndThoseThatRefuse)
     EXPECT_TRUE(foreign);
 }
 
-// Whatever a form does at whichever step, the organiser ends up with exactly the forms that are left, one of them active.
+// Whatever a form does at whichever step, the organiser ends up with exactly the forms that are left, one of them
+// active.
 TEST_F(OrganiserTest, FormsMayCloseThemselvesOrTheirNeighboursAtAnyStep)
 {
-    using TAct = void (*)(TfrmProbe& form, TfrmProbe* neighbour);
+    using TAct = void (*)(TfrmProbe & form, TfrmProbe * neighbour);
     const std::pair<const char*, TAct> acts[] = {
         {"closes itself", [](TfrmProbe& form, TfrmProbe*) { form.Close(); }},
         {"frees itself", [](TfrmProbe& form, TfrmProbe*) { CloseAndFreeForm(&form, true); }},
