@@ -25,10 +25,10 @@ insert tSV_SetDocType (acDocType, acName, acWorkPlace, acFiscalDevice) values
     ('3900', 'Avansni račun', 'PE1', 'B1')
 
 GO
-create table tSampleOrder (acKey char(13) not null primary key, acKeyView varchar(15) null, acDocType char(4) null,
+create table tSampleDocument (acKey char(13) not null primary key, acKeyView varchar(15) null, acDocType char(4) null,
     acSubject varchar(30) null, adDate datetime null, anAmount money null)
 GO
-insert tSampleOrder values
+insert tSampleDocument values
     ('2430000000001', '24-3000-000001', '3000', 'ALPINUM', '2024-01-08', 1240.50),
     ('2430000000002', '24-3000-000002', '3000', 'JAVOR', '2024-01-15', 86.20),
     ('2430000000003', '24-3000-000003', '3000', 'SOČA', '2024-02-02', 3410.00),

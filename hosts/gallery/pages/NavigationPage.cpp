@@ -120,7 +120,7 @@ QStringList OrderColumns()
 
 TDataSource& AddOrders(TGalleryPage& page)
 {
-    TDataSource& orders = OpenSource(page, u"select * from tSampleOrder order by acKey"_s);
+    TDataSource& orders = OpenSource(page, u"select * from tSampleDocument order by acKey"_s);
     auto* column = new QVBoxLayout(&page.AddSection(u"Vsi zapisi, s šifrantoma v celicah"_s, true));
     column->setContentsMargins({});
     auto* navigator = new TNavigator3;
