@@ -57,7 +57,9 @@ if(KORVALE_TESTS)
 endif()
 
 function(korvale_configure target widgets suffix)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF OPTIMIZE_DEPENDENCIES ON)
+    # CMake 3.25 does not run moc again when a header joins the target.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     if(suffix)
         target_compile_options(${target} PRIVATE ${testOptions})
     endif()
