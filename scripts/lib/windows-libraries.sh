@@ -75,7 +75,7 @@ recipe_libxslt() {
 
 recipe_xmlsec1() {
     configure_and_install --disable-crypto-dl --disable-apps --disable-apps-crypto-dl --disable-docs --without-gnutls \
-        --without-gcrypt --without-nss --without-nspr --disable-mscrypto --disable-mscng
+        --without-gcrypt --without-nss --without-nspr --disable-mscrypto --disable-mscng CPPFLAGS=-DXMLSEC_STATIC
     make -C include install
     make -C src install
     make install-pkgconfigDATA
