@@ -34,6 +34,11 @@ compile_library() {
     "$triplet-ar" rcs "$prefix/lib/lib$name.a" ./*.o
 }
 
+# Some libraries ask the linker to export their functions even when they are static.
+unexport_library() {
+    "$triplet-objcopy" --remove-section=.drectve "$prefix/lib/lib$1.a"
+}
+
 # What MinGW's own packages bring. The archive is copied so that it wins over the import library beside it.
 recipe_system() {
     install -D -t "$prefix/lib" "/usr/$triplet/lib/libz.a"
@@ -71,6 +76,7 @@ recipe_libxslt() {
     make -C libxslt install
     make install-pkgconfigDATA
     sed -i 's/^Cflags:.*/& -DLIBXSLT_STATIC/' "$prefix/lib/pkgconfig/libxslt.pc"
+    unexport_library xslt
 }
 
 recipe_xmlsec1() {
@@ -111,6 +117,7 @@ recipe_qt6-base() {
     done
     cmake_and_install -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DINPUT_opengl=no "${options[@]}"
+    unexport_library Qt6Core
 }
 
 # fingerprint PACKAGE [PACKAGE IT USES...]: of the recipe, the steps that it calls and the libraries below it.

@@ -122,7 +122,7 @@ class UnderWine(unittest.TestCase):
         subprocess.run(["openssl", "req", "-x509", "-noenc", "-newkey", "rsa:2048", "-subj", "/CN=Tax service", "-addext",
                         "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate], check=True, capture_output=True)
         service = self.enterContext(serving(
-            "korvale-taxservice", "--certificate", certificate, "--key", key, "--authority", self.folder / "certificate.pem"))
+            "korvale-taxservice", "--certificate", certificate, "--key", key, "--authority", self.folder / "authority.pem"))
         _, (_, mark), _ = self.linux_host(
             "Init", self.server, "business", "check", "CalcZoiFromKey", "1632000000147", "42434.5", "0.135")
 
