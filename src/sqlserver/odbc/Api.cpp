@@ -1,9 +1,8 @@
 #include "sqlserver/odbc/Api.h"
 
 #include "platform/Literals.h"
+#include "platform/Scanner.h"
 #include "sqlserver/Errors.h"
-
-#include <QRegularExpression>
 
 #include <array>
 
@@ -12,11 +11,18 @@ namespace korvale::odbc {
 namespace {
 
 /// Without the "[vendor][driver][SQL Server]" that each layer puts in front.
-QString WithoutOrigin(QString message)
+QString WithoutOrigin(QStringView message)
 {
-    static const QRegularExpression origin(
-        uR"(^\[(Microsoft|FreeTDS|unixODBC)\](\[[^\]]*(Driver|Client|SQL Server)[^\]]*\])*)"_s);
-    return message.remove(origin).trimmed();
+    TScanner text(message);
+    if (!text.Skip(u"[Microsoft]") && !text.Skip(u"[FreeTDS]") && !text.Skip(u"[unixODBC]"))
+        return message.trimmed().toString();
+    for (TScanner ahead = text; ahead.Skip(u'['); text = ahead) {
+        const QStringView layer = ahead.TakeWhile([](QChar c) { return c != u']'; });
+        const bool isOrigin = layer.contains(u"Driver") || layer.contains(u"Client") || layer.contains(u"SQL Server");
+        if (!isOrigin || !ahead.Skip(u']'))
+            break;
+    }
+    return text.Rest().trimmed().toString();
 }
 
 QList<TMSDiagnostic> ReadDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle)

@@ -1,9 +1,8 @@
 #include "sqlserver/odbc/Driver.h"
 
 #include "platform/Literals.h"
+#include "platform/Scanner.h"
 #include "sqlserver/odbc/Api.h"
-
-#include <QRegularExpression>
 
 #include <array>
 
@@ -23,15 +22,23 @@ TDriverFamily FamilyOf(const QString& name)
     return TDriverFamily::FreeTds;
 }
 
+// No QRegularExpression on the exports' path: its thread-local stack keeps a static Qt, and so the DLL, from unloading.
+std::optional<double> VersionBetween(QStringView before, QStringView name, QStringView after)
+{
+    TScanner text(name);
+    if (!text.Skip(before))
+        return std::nullopt;
+    const QStringView version = text.TakeWhile([](QChar c) { return c.isDigit() || c == u'.'; });
+    return !version.isEmpty() && text.Rest() == after ? std::optional(version.toDouble()) : std::nullopt;
+}
+
 /// Higher is better; 0 is no driver for SQL Server.
 double Rank(const QString& name)
 {
-    static const QRegularExpression current(uR"(^ODBC Driver ([\d.]+) for SQL Server$)"_s);
-    static const QRegularExpression nativeClient(uR"(^SQL Server Native Client ([\d.]+)$)"_s);
-    if (const auto match = current.match(name); match.hasMatch())
-        return 1000 + match.captured(1).toDouble();
-    if (const auto match = nativeClient.match(name); match.hasMatch())
-        return 100 + match.captured(1).toDouble();
+    if (const auto version = VersionBetween(u"ODBC Driver ", name, u" for SQL Server"))
+        return 1000 + *version;
+    if (const auto version = VersionBetween(u"SQL Server Native Client ", name, {}))
+        return 100 + *version;
     if (name == LegacyDriver)
         return 2;
     return name.contains(u"FreeTDS", Qt::CaseInsensitive) ? 1 : 0;
