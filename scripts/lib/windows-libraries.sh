@@ -120,14 +120,14 @@ recipe_qt6-base() {
     unexport_library Qt6Core
 }
 
-# fingerprint PACKAGE [PACKAGE IT USES...]: of the recipe, the steps that it calls and the libraries below it.
+# fingerprint PACKAGE [PACKAGE IT USES...]: of the recipe, the steps that it calls, the toolchain and the libraries below it.
 fingerprint() {
     local recipe=recipe_$1 steps
     shift
     mapfile -t steps < <(declare -f "$recipe" | grep -oE '\w+_(and_install|library)\b' | sort -u)
     {
         declare -f "$recipe" "${steps[@]}"
-        (cd "$prefix/recipes" && cat /dev/null "$@")
+        (cd "$prefix/recipes" && cat "$toolchain" "$@")
     } | sha256sum
 }
 

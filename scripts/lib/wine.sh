@@ -8,7 +8,8 @@ install_wine() {
         install_packages wine wine64 xvfb
     else
         dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
-        install_packages wine wine32:i386 qemu-user tdsodbc:i386 libodbc2:i386
+        # wine64 brings a Wine server that needs no emulator.
+        install_packages wine wine64 wine32:i386 qemu-user tdsodbc:i386 libodbc2:i386
     fi
 }
 
@@ -18,7 +19,7 @@ lay_out_emulated_wine() {
     local tree=$1 libraries=lib/i386-linux-gnu/wine
     rm -rf "$tree"
     mkdir -p "$tree/$libraries" "$tree/share" "$tree/lib/wine"
-    cp /usr/lib/wine/wine /usr/lib/wine/wineserver32 "$tree/lib/wine"
+    cp /usr/lib/wine/wine "$tree/lib/wine"
     cp -r "/usr/$libraries/i386-unix" "$tree/$libraries"
     ln -s "/usr/$libraries/i386-windows" "$tree/$libraries"
     ln -s /usr/share/wine "$tree/share"
@@ -26,12 +27,7 @@ lay_out_emulated_wine() {
 #!/bin/sh
 WINELOADERNOEXEC=1 exec qemu-i386 -R 0x7fff0000 "$@"
 SCRIPT
-    cat >"$tree/lib/wine/wineserver" <<'SCRIPT'
-#!/bin/sh
-[ ! -x /usr/lib/wine/wineserver64 ] || exec /usr/lib/wine/wineserver64 "$@"
-exec qemu-i386 "${0}32" "$@"
-SCRIPT
-    chmod +x "$tree/lib/wine/wine-preloader" "$tree/lib/wine/wineserver"
+    chmod +x "$tree/lib/wine/wine-preloader"
 }
 
 # Sets the array `wine` to the command that starts a program, and makes a Windows folder tree for it.
@@ -40,7 +36,7 @@ start_wine() {
     export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml,winemenubuilder.exe="
     # Wine hides plain QT_ variables from its programs.
     export WINEQT_FORCE_STDERR_LOGGING=1
-    wineserver=/usr/lib/wine/wineserver
+    wineserver=/usr/lib/wine/wineserver64
     if [ "$bits" = 64 ]; then
         wine=(/usr/lib/wine/wine64)
     elif /usr/lib/wine/wine --version >/dev/null 2>&1; then
@@ -49,7 +45,6 @@ start_wine() {
         local tree=$cache/emulated-wine
         lay_out_emulated_wine "$tree"
         wine=("$tree/lib/wine/wine-preloader" "$tree/lib/wine/wine")
-        wineserver=$tree/lib/wine/wineserver
     fi
     export WINESERVER=$wineserver
     mkdir -p "$WINEPREFIX"

@@ -4,6 +4,10 @@
 
 #include <cfenv>
 
+#ifdef Q_OS_WIN
+#include <xmmintrin.h>
+#endif
+
 namespace korvale {
 
 namespace {
@@ -23,6 +27,19 @@ public:
 private:
     std::fenv_t FHost{};
 };
+
+#ifdef Q_OS_WIN
+// MinGW's fesetenv sets the x87 unit only.
+class TDefaultSse {
+public:
+    TDefaultSse() { _mm_setcsr(_MM_MASK_MASK | _MM_ROUND_NEAREST); }
+    ~TDefaultSse() { _mm_setcsr(FHost); }
+    Q_DISABLE_COPY_MOVE(TDefaultSse)
+
+private:
+    unsigned FHost = _mm_getcsr();
+};
+#endif
 
 // Never empty, since that would read as success.
 QString CurrentErrorText()
@@ -44,6 +61,9 @@ constinit thread_local bool OutOfMemory = false;
 
 void RunExport(const std::function<void(TThreadResults&)>& work) noexcept
 {
+#ifdef Q_OS_WIN
+    const TDefaultSse sse;
+#endif
     const TDefaultFloatingPoint floatingPoint;
     try {
         TThreadResults& results = Library().ThreadResults();

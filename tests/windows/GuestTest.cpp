@@ -7,6 +7,8 @@
 #include <tlhelp32.h>
 #include <xmmintrin.h>
 
+#include <thread>
+
 namespace korvale {
 namespace {
 
@@ -67,6 +69,17 @@ TEST(Guest, MakesTheSameMarkUnderAnyFloatingPointModeAndLeavesTheModeAlone)
         EXPECT_EQ(afterSuccess, host);
         EXPECT_EQ(afterFailure, host);
     }
+}
+
+TEST(Guest, ServesAnotherThreadAndUnloadsOnceItHasEnded)
+{
+    {
+        const TLoadedLibrary library;
+        QString mark;
+        std::thread([&] { mark = QString::fromWCharArray(SampleMark(library)); }).join();
+        EXPECT_EQ(mark, qEnvironmentVariable("KORVALE_TEST_MARK"));
+    }
+    EXPECT_EQ(GetModuleHandleW(L"Korvale.dll"), nullptr);
 }
 
 TEST(Guest, StartsNoThreadAndReallyUnloads)

@@ -6,6 +6,7 @@
 #include "platform/HostProgram.h"
 #include "platform/Literals.h"
 #include "platform/Module.h"
+#include "platform/NativeTaskDialog.h"
 #include "platform/Network.h"
 #include "platform/Process.h"
 #include "platform/Thread.h"
@@ -80,6 +81,30 @@ TEST(System, KnowsTheProgramItsFolderAndTheUsersLocale)
     EXPECT_EQ(ProgramFileName(), u"windows_tests.exe"_s);
     EXPECT_TRUE(QFile::exists(LibraryFolder() + u"/korvale.ini"_s));
     EXPECT_EQ(UserLocaleId(), static_cast<int>(GetUserDefaultLCID()));
+}
+
+TEST(System, ShowsItsOwnTaskDialogWhichAListenerCanKeepOpen)
+{
+    ASSERT_TRUE(HasNativeTaskDialog());
+    TNativeDialogConfig config;
+    config.Flags = tdfVerificationFlagChecked;
+    config.Instruction = u"Shranim račun?"_s;
+    config.VerificationText = u"Ne sprašuj več"_s;
+    config.Buttons = {{100, u"Počakaj"_s}, {101, u"Shrani"_s}};
+    config.RadioButtons = {{200, u"Original"_s}, {201, u"Kopija"_s}};
+    config.DefaultRadioButton = 201;
+
+    const TNativeDialogResult result = ShowNativeTaskDialog(config, [](const TNativeDialogNotification& news) {
+        if (news.Event == TNativeDialogEvent::tdnCreated) {
+            for (const quintptr button : {100, 101})
+                SendToNativeTaskDialog(news.Window, TNativeDialogMessage::tdmClickButton, button);
+        }
+        return news.Number != 100;
+    });
+
+    EXPECT_EQ(result.Button, 101);
+    EXPECT_EQ(result.RadioButton, 201);
+    EXPECT_TRUE(result.IsVerified);
 }
 
 TEST(System, PingsAndListsTheTrustedRoots)

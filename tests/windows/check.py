@@ -19,8 +19,8 @@ EXPORTS = """Init IsDocVersion GetTaxnumber GetWorkplace GetDevice CalcFiscalNum
 WINDOWS_LIBRARIES = """advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 iphlpapi
     kernel32 mpr msvcrt netapi32 odbc32 odbccp32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv uxtheme
     version winmm winspool ws2_32 wtsapi32""".split()
-# The emulator that runs 32-bit programs survives neither real windows nor debugger output.
-EMULATED_SUITES = "Guest.*:TaxService.*"
+# One process each, since the input box keeps the DLL loaded. The emulator of 32-bit programs survives no real window.
+SUITES = {32: ["Guest.*:TaxService.*"], 64: ["-InputBox.*", "InputBox.*"]}
 MARK = "a7e5f55e1dbb48b799268e1a6d8618a3"
 
 options = None
@@ -77,6 +77,8 @@ class UnderWine(unittest.TestCase):
         (cls.folder / "korvale.ini").write_text("[Korvale]\n" + settings, newline="\r\n")
         for name in ("Korvale.dll", "korvale-host.exe", "windows_tests.exe"):
             shutil.copy(options.bin / name, cls.folder)
+        if options.bits == 64:
+            shutil.copy(ROOT / "tests/windows/windows_tests.exe.manifest", cls.folder)
 
         cls.login = {"KORVALE_PASSWORD": secrets.token_hex(8)}
         cls.server = cls.enterClassContext(serving(
@@ -126,13 +128,15 @@ class UnderWine(unittest.TestCase):
         _, (_, mark), _ = self.linux_host(
             "Init", self.server, "business", "check", "CalcZoiFromKey", "1632000000147", "42434.5", "0.135")
 
-        only = [f"--gtest_filter={EMULATED_SUITES}"] if options.bits == 32 else []
-        status, output, errors = run([*options.wine, self.folder / "windows_tests.exe", *only], {
-            **self.login, "KORVALE_TEST_SERVER": self.server, "KORVALE_TEST_MARK": mark, "KORVALE_TEST_SERVICE": service,
-            "KORVALE_TRUSTED_ROOTS": windows_path(certificate), "no_proxy": "127.0.0.1"})
-        print("", *output, sep="\n")
-        self.assertEqual(status, 0, errors)
-        self.assertRegex("\n".join(output), r"PASSED  \] [1-9]")
+        environment = {**self.login, "KORVALE_TEST_SERVER": self.server, "KORVALE_TEST_MARK": mark, "no_proxy": "127.0.0.1",
+                       "KORVALE_TEST_SERVICE": service, "KORVALE_TRUSTED_ROOTS": windows_path(certificate)}
+        for suites in SUITES[options.bits]:
+            with self.subTest(suites):
+                status, output, errors = run(
+                    [*options.wine, self.folder / "windows_tests.exe", f"--gtest_filter={suites}"], environment)
+                print("", *output, sep="\n")
+                self.assertEqual(status, 0, errors)
+                self.assertRegex("\n".join(output), r"PASSED  \] [1-9]")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ std::optional<TDisplay> FindDisplay()
         GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &station, sizeof station, nullptr);
     if (known && (station.dwFlags & WSF_VISIBLE) == 0)
         return std::nullopt;
-    return TDisplay{};
+    // The only platform that is linked in, whatever the host's environment asks Qt for.
+    return TDisplay{"windows", nullptr};
 }
 
 THostWindowsLock::THostWindowsLock()
