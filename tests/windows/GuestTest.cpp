@@ -71,7 +71,7 @@ TEST(Guest, MakesTheSameMarkUnderAnyFloatingPointModeAndLeavesTheModeAlone)
     }
 }
 
-TEST(Guest, ServesAnotherThreadAndUnloadsOnceItHasEnded)
+TEST(Guest, ServesAnotherThreadAndStillUnloads)
 {
     {
         const TLoadedLibrary library;

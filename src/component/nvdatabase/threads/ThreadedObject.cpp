@@ -2,6 +2,7 @@
 
 #include "component/nvdatabase/threads/RegistryLock.h"
 #include "component/nvdatabase/threads/ThreadRunner.h"
+#include "platform/ThreadExit.h"
 
 #include <QPointer>
 
@@ -72,12 +73,8 @@ void Free(const TThreadedObjectList& objects)
 // A thread of the host's tells nobody of its end, and would hold its place in the pools for ever.
 void ReleaseAtThreadExit()
 {
-    struct TAtExit {
-        ~TAtExit() { TThreadedObjects::ReleaseCurrentThread(); }
-    };
-    if (!TThreadRunner::RunsCurrentThread()) {
-        thread_local const TAtExit atExit;
-    }
+    if (!TThreadRunner::RunsCurrentThread())
+        AtThreadExit(TThreadedObjects::ReleaseCurrentThread);
 }
 
 } // namespace
