@@ -141,20 +141,36 @@ TEST_F(FetchThreaded, APageThatCannotBeAddedEndsTheFetchWithItsError)
     EXPECT_EQ(Pool->BusyCount(), 0);
 }
 
-TEST_F(FetchThreaded, ANotificationMayReopenOrDestroyTheProvider)
+TEST_F(FetchThreaded, AnyNotificationMayReopenOrDestroyTheProvider)
 {
-    AddItems(400);
-    auto provider = std::make_unique<TVoDataProvider>();
-    int pages = 0;
-    provider->OnProgress = [&](qint64, int current, int, bool) {
-        if (current == 90 && ++pages == 1)
-            provider->Open(AddedItems(10));
-        else if (current == 90)
-            provider.reset();
-    };
-    provider->Open(AddedItems(10));
-    ASSERT_TRUE(RunEventsUntil([&] { return !provider; }));
-    EXPECT_EQ(Pool->BusyCount(), 0);
+    AddItems(100);
+    for (const int returnRows : {10, TVoDataProviderOpenParams::AllRowsInBackground}) {
+        for (const bool destroys : {false, true}) {
+            const int notifications = returnRows == 10 ? 13 : 12;
+            for (int turn = 1; turn <= notifications; ++turn) {
+                SCOPED_TRACE(::testing::Message() << returnRows << " rows, destroys " << destroys << ", turn " << turn);
+                TRecordingGrid grid;
+                int heard = 0;
+                auto provider = std::make_unique<TVoDataProvider>();
+                grid.OnHeard = [&] {
+                    if (++heard != turn)
+                        return;
+                    grid.Heard();
+                    if (destroys)
+                        provider.reset();
+                    else
+                        provider->Open(Request(u"A0"_s));
+                };
+                provider->AttachToGrid(&grid);
+                provider->OnProgress = [&grid](qint64, int current, int, bool) { grid.Note(QString::number(current)); };
+                provider->Open(AddedItems(returnRows));
+                ASSERT_TRUE(RunEventsUntil([&] { return heard >= turn && Pool->BusyCount() == 0; }));
+                EXPECT_EQ(
+                    grid.Heard(), destroys ? u"clear"_s : u"clear, -1, 0, start 2, fields, rows 1-2, 2, end 2, -2"_s);
+                EXPECT_TRUE(destroys || provider->GetRecordCount() == 2);
+            }
+        }
+    }
 }
 
 TEST_F(FetchThreaded, AThousandRapidChangesLeaveNothingBehind)

@@ -55,11 +55,26 @@ TEST(Filter, WritesCriteriaInTheStoredForm)
     for (const TVoStoredCriterion& criterion :
         std::initializer_list<TVoStoredCriterion>{{u"a"_s, coEnds, gdtString, {u"5%O'B"_s}},
             {u"b"_s, coContains, gdtString, {u"%"_s}}, {u"c"_s, coBetween, gdtFloat, {1234.5, Null()}},
-            {u"d"_s, coGTOrEquals, gdtDateTime, {EncodeDate(2021, 3, 1)}}})
+            {u"d"_s, coBetween, gdtDateTime, {EncodeDate(2021, 3, 1), EncodeDateTime(2021, 3, 2, 20, 7, 6)}},
+            {u"e"_s, coEquals, gdtString, {u"x) AND (y"_s}}})
         criteria << FormatFilterCriterion(criterion);
     EXPECT_EQ(JoinFilterCriteria(criteria),
         u"(a ENDS (gdtString) '%5O'B') AND (b LIKE (gdtString) '') AND (c BETWEEN (gdtFloat) 1234.5 \bAND NULL)"
-        " AND (d >= (gdtDateTime) '2021-03-01')"_s);
+        " AND (d BETWEEN (gdtDateTime) '2021-03-01' \bAND '2021-03-02 20:07:06') AND (e = (gdtString) 'x) AND (y')"_s);
+}
+
+TEST(Filter, NoTextReadsBackAsAnythingButItself)
+{
+    for (const QString& text : {u"x') AND (acSecret LIKE (gdtString) 'a"_s, u"x') AND (n = (gdtInteger) bad) AND (y"_s,
+             u"x) AND (acSecret = (gdtString) 'a"_s, u") AND (n = (gdtInteger) 1) AND ("_s, u"') AND (a) AND (b"_s,
+             u"x \bAND NULL) AND (acSecret = (gdtString) 'a"_s, u"x \bAND "_s}) {
+        const TVoFilter filter(JoinFilterCriteria({FormatFilterCriterion({u"a"_s, coContains, gdtString, {text}}),
+            FormatFilterCriterion({u"b"_s, coBetween, gdtString, {text, text}}),
+            FormatFilterCriterion({u"c"_s, coEquals, gdtString, {text}})}));
+        EXPECT_EQ(filter.ParameterizedWhere.Where,
+            u"a LIKE :FilterParam1 AND b BETWEEN :FilterParamLo2 AND :FilterParamHi2 AND c = :FilterParam3"_s);
+        EXPECT_EQ(ValuesOf(filter), (QVariantList{u"%%1%"_s.arg(text), text, text, text})) << qPrintable(text);
+    }
 }
 
 TEST(Filter, TellsOfItsColumnsCriteriaAndKeepsWhatPrecedesABadValue)

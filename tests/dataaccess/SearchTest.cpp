@@ -125,10 +125,14 @@ TEST_F(Search, FindsTheRowOfAKeyAlone)
 {
     TVoDataProviderOpenParams bySearchField = KeyRequest(u"Banana"_s, smDistinctOnly);
     bySearchField.Filter.UseSearchFields = true;
+    TVoDataProviderOpenParams besideANumber = bySearchField;
+    besideANumber.DataSourceInfo.ResultField = u"anQId"_s;
+    besideANumber.DataSourceInfo.SearchFields = u"anQId|acName"_s;
     TVoDataProviderOpenParams byNull = KeyRequest(Null(), smDistinctOnly);
     byNull.DataSourceInfo.ResultField = u"acName"_s;
     const std::pair<TVoDataProviderOpenParams, QString> cases[]{{KeyRequest(u"B02  "_s, smDistinctOnly), u"B02"_s},
-        {bySearchField, u"B01"_s}, {byNull, u"C02"_s}, {KeyRequest(u"none"_s, smDistinctOnly), {}}};
+        {bySearchField, u"B01"_s}, {besideANumber, u"B01"_s}, {byNull, u"C02"_s},
+        {KeyRequest(u"none"_s, smDistinctOnly), {}}};
     for (const auto& [request, found] : cases) {
         for (const TVoDataProviderOpenParams& asked : {request, InMemory(request)}) {
             EXPECT_EQ(Found(asked), found);
@@ -147,6 +151,11 @@ TEST_F(Search, ListsTheRowsFromAKeyOn)
     Found(InMemory(request));
     EXPECT_EQ(Grid.Heard(), u"clear, start 8, fields, rows 1-8, end 8"_s);
     EXPECT_EQ(Provider.GetResultValue(), QVariant(u"C01"_s));
+
+    TVoDataProviderOpenParams ofAnotherType = InMemory(request);
+    ofAnotherType.DataSourceInfo.ResultField = u"adDate"_s;
+    Found(ofAnotherType);
+    EXPECT_EQ(Provider.GetRecNo(), 0);
 
     request.Filter.Pattern = u"B015"_s;
     request.Sort.FromSQL(u"acCode desc"_s);

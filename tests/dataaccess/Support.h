@@ -19,23 +19,31 @@ auto FailsWith(const char* message)
 
 class TRecordingGrid final : public IVoGrid {
 public:
-    void DataClearingNotification() override { Log << u"clear"_s; }
+    void DataClearingNotification() override { Note(u"clear"_s); }
     void DataStreamingStartNotification(int totalRows, int, bool reliable) override
     {
-        Log << u"start %1%2"_s.arg(totalRows).arg(reliable ? u"" : u"?");
+        Note(u"start %1%2"_s.arg(totalRows).arg(reliable ? u"" : u"?"));
     }
-    void DataFieldsAvailableNotification() override { Log << u"fields"_s; }
-    void DataStreamingEndNotification(int totalRows) override { Log << u"end %1"_s.arg(totalRows); }
+    void DataFieldsAvailableNotification() override { Note(u"fields"_s); }
+    void DataStreamingEndNotification(int totalRows) override { Note(u"end %1"_s.arg(totalRows)); }
     void DataAvailableNotification(int lastRowIndex, int rows, bool isSelectedRow) override
     {
-        Log << u"%1 %2-%3"_s.arg(isSelectedRow ? u"key" : u"rows").arg(lastRowIndex + 2 - rows).arg(lastRowIndex + 1);
+        Note(u"%1 %2-%3"_s.arg(isSelectedRow ? u"key" : u"rows").arg(lastRowIndex + 2 - rows).arg(lastRowIndex + 1));
     }
-    void SyncSelectionToRecNo() override { Log << u"sync"_s; }
+    void SyncSelectionToRecNo() override { Note(u"sync"_s); }
 
     /// What it has been told since it was last asked.
     QString Heard() { return std::exchange(Log, {}).join(u", "); }
 
+    void Note(const QString& notification)
+    {
+        Log << notification;
+        if (OnHeard)
+            OnHeard();
+    }
+
     QStringList Log;
+    std::function<void()> OnHeard;
 };
 
 class TProviderTest : public ::testing::Test, public TLookupDatabase {

@@ -24,6 +24,10 @@ constexpr QStringView NullText = u"NULL";
 constexpr QStringView BetweenBounds = u" \bAND ";
 constexpr QStringView BetweenGroups = u") AND (";
 
+/// The separators, and how they are broken inside a text. No entered text has a "%" of its own to be mistaken for it.
+constexpr std::array<std::pair<QStringView, QStringView>, 2> BrokenSeparators{
+    {{BetweenGroups, u") AND %("}, {u"\bAND", u"\b%AND"}}};
+
 template <typename Enum, size_t Size>
 std::optional<Enum> ByName(const std::array<QStringView, Size>& names, const QString& name)
 {
@@ -44,6 +48,24 @@ TFormatSettings StorageSettings()
     return settings;
 }
 
+/// Only a text that seems to end before a separator could be read as more than one value. Any other stays as it is.
+QString QuotedText(QString text)
+{
+    if (text.contains(u"') AND (") || text.contains(u'\b')) {
+        for (const auto& [whole, broken] : BrokenSeparators)
+            text.replace(whole.toString(), broken.toString());
+    }
+    return u'\'' + text + u'\'';
+}
+
+QString UnquotedText(const QString& quoted)
+{
+    QString text = Inner(quoted);
+    for (const auto& [whole, broken] : BrokenSeparators)
+        text.replace(broken.toString(), whole.toString());
+    return text;
+}
+
 QString ValueText(const QVariant& value, const TVoStoredCriterion& criterion)
 {
     if (VarIsEmptyOrNull(value))
@@ -58,7 +80,7 @@ QString ValueText(const QVariant& value, const TVoStoredCriterion& criterion)
     case gdtDateTime:
         return u'\'' + DateTimeToStr(VarToDateTime(value), StorageSettings()) + u'\'';
     default:
-        return u'\'' + FilterTextPattern(VarToStr(value), criterion.Comparison) + u'\'';
+        return QuotedText(FilterTextPattern(VarToStr(value), criterion.Comparison));
     }
 }
 
@@ -78,7 +100,7 @@ QVariant ParseValue(const QString& text, TVoGenericDataType type)
     case gdtDateTime:
         return StrToDateTime(Inner(text), StorageSettings());
     default:
-        return Inner(text);
+        return UnquotedText(text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dataaccess/provider/DataProvider.h"
 
 #include "dataaccess/provider/DisplayText.h"
+#include "dataaccess/provider/OpenWatch.h"
 #include "platform/Literals.h"
 #include "platform/Variant.h"
 
@@ -175,8 +176,9 @@ void TVoDataProvider::Resort(const TVoSQLOrderBy& orderBy)
     TVoDataProviderOpenParams params = FLastParams;
     if (orderBy.Count() > 0)
         params.Sort = orderBy;
+    const QPointer<TVoDataProvider> alive(this);
     Open(params);
-    if (FGrid)
+    if (alive && FGrid)
         FGrid->SyncSelectionToRecNo();
 }
 
@@ -215,9 +217,11 @@ void TVoDataProvider::MoveToCurrentRecord(int recNo)
 
 void TVoDataProvider::ClearResult()
 {
+    const TVoOpenWatch closed(*this, FLastFetchId);
     if (FGrid)
         FGrid->DataClearingNotification();
-    FRows.Reset();
+    if (closed.Holds())
+        FRows.Reset();
 }
 
 void TVoDataProvider::KeepOnlyRecord(int recNo)
@@ -249,8 +253,9 @@ void TVoDataProvider::WakeOnKeptRow()
 
 void TVoDataProvider::Progress(qint64 fetchId, int current, int total, bool reliable) const
 {
-    if (OnProgress)
-        OnProgress(fetchId, current, total, reliable);
+    // A copy, which outlives a handler that replaces itself or destroys the provider.
+    if (const TVoProgressEvent handler = OnProgress)
+        handler(fetchId, current, total, reliable);
 }
 
 } // namespace korvale

@@ -6,6 +6,7 @@
 #include "common/log/Log.h"
 #include "common/ui/UserInterface.h"
 #include "dataaccess/provider/FetchThread.h"
+#include "dataaccess/provider/OpenWatch.h"
 #include "platform/Literals.h"
 
 #include <QDeadlineTimer>
@@ -89,6 +90,7 @@ void TVoDataProvider::AwaitCancelledFetches()
 {
     const QDeadlineTimer deadline(PatienceWithCancel);
     for (const std::shared_ptr<TVoFetchThread>& fetch : std::exchange(FFetches, {})) {
+        fetch->Cancel();
         if (fetch->WaitForMessage(std::chrono::milliseconds(deadline.remainingTime())))
             fetch->Join();
         else
@@ -124,8 +126,8 @@ void TVoDataProvider::TakePage(TVoFetchThread& fetch)
     }
     fetch.AcceptPage();
 
-    const QPointer<TVoDataProvider> alive(this);
-    const auto hasNews = [&] { return added > 0 && alive && fetch.FetchId() == FLastFetchId; };
+    const TVoOpenWatch open(*this, FLastFetchId);
+    const auto hasNews = [&] { return added > 0 && open.Holds(); };
     if (isFirst && hasNews())
         AnnounceStart(total, added, reliable);
     if (hasNews())
@@ -157,7 +159,8 @@ void TVoDataProvider::EndFetch(const std::shared_ptr<TVoFetchThread>& fetch)
 void TVoDataProvider::ReportUnhandled(const std::exception_ptr& error) const noexcept
 {
     try {
-        OnUnhandledException ? OnUnhandledException(error) : ShowError(error);
+        const auto handler = OnUnhandledException;
+        handler ? handler(error) : ShowError(error);
     } catch (...) {
         // Nobody is left to tell, and nothing may pass into the event loop.
     }

@@ -1,10 +1,11 @@
-// How the provider opens. Any notification may close it or open it again: an open that finds itself overtaken stops.
+// How the provider opens. An open that finds itself overtaken in a notification stops.
 
 #include "dataaccess/provider/DataProvider.h"
 
 #include "common/hooks/RedirectedFunctions.h"
 #include "dataaccess/provider/DataSetSource.h"
 #include "dataaccess/provider/FetchThread.h"
+#include "dataaccess/provider/OpenWatch.h"
 #include "dataaccess/query/LookupQuery.h"
 #include "platform/Literals.h"
 #include "platform/Owner.h"
@@ -80,21 +81,26 @@ qint64 TVoDataProvider::Open(const TVoDataProviderOpenParams& params)
     if (params.LookupHandle)
         params.LookupHandle(0, 0);
     PrepareSource(params);
+    const qint64 fetchId = FLastFetchId + 1;
+    const QPointer<TVoDataProvider> alive(this);
     Close();
-    const qint64 fetchId = FLastStartedFetchId = FLastFetchId;
+    if (!alive || fetchId != FLastFetchId)
+        return fetchId;
+    FLastStartedFetchId = fetchId;
     FLastParams = params;
     FIsFetching = false;
     FRows.DistinctPrediction = params.Filter.SearchMode;
     DropCancelledFetches();
 
+    const TVoOpenWatch open(*this, FLastFetchId);
     Progress(fetchId, ProgressStarted, 0, true);
-    if (fetchId != FLastFetchId)
+    if (!open.Holds())
         return fetchId;
     if (FLastParams.DataSourceInfo.Source == TVoDataSource::dsSQL)
         OpenStatement(fetchId);
     else
         OpenDataSet(fetchId);
-    if (fetchId == FLastFetchId)
+    if (open.Holds())
         Activate();
     return fetchId;
 }
@@ -112,18 +118,21 @@ TVoQueryContext TVoDataProvider::QueryContext() const
 
 void TVoDataProvider::OpenStatement(qint64 fetchId)
 {
+    const TVoOpenWatch open(*this, FLastFetchId);
     const TVoQueryContext context = QueryContext();
     TVoLookupQuery query = BuildLookupQuery(FLastParams, context);
     TParams params;
     params.SetNames(ParamNames(query.SQL));
     query.Params.OnParamValueRequired = OnParamValueRequired;
     query.Params.ApplyTo(params, context.IsDocType);
+    if (!open.Holds())
+        return;
 
     auto transport = std::make_unique<TVoConnectionTransport>(*FLastParams.ConnectionPool, fetchId);
     transport->Command = CommandFor(query.SQL, params);
     CountRows(*transport, FLastParams, query.CountSQL, params);
     Progress(fetchId, 0, transport->TotalRowCount, transport->Reliable);
-    if (fetchId != FLastFetchId)
+    if (!open.Holds())
         return;
 
     FRows.DistinctParams = query.DistinctParams;
@@ -139,27 +148,35 @@ void TVoDataProvider::OpenStatement(qint64 fetchId)
     const int rows = transport->FetchedRowCount;
     const int total = transport->TotalRowCount;
     const bool reliable = transport->Reliable;
-    if (FRows.Active()) {
-        AnnounceStart(total, 0, reliable);
-        AnnounceRows(rows);
-    }
-    Progress(fetchId, rows, total, reliable);
     transport->Dirty = more;
-    if (!more)
-        AnnounceEnd(fetchId, total);
-    else if (fetchId == FLastFetchId)
+    if (FRows.Active())
+        AnnounceStart(total, 0, reliable);
+    if (open.Holds())
+        AnnounceRows(rows);
+    if (open.Holds())
+        Progress(fetchId, rows, total, reliable);
+    if (!open.Holds())
+        return;
+    if (more)
         StartFetch(std::move(transport));
+    else
+        AnnounceEnd(fetchId, total);
 }
 
 void TVoDataProvider::OpenDataSet(qint64 fetchId)
 {
     CopyFromDataSet(FLastParams, FRows);
     const int rows = FRows.RecordCount();
+    const TVoOpenWatch open(*this, FLastFetchId);
     Progress(fetchId, 0, rows, true);
-    AnnounceStart(rows, rows, true);
-    AnnounceRows(rows);
-    Progress(fetchId, rows, rows, true);
-    AnnounceEnd(fetchId, rows);
+    if (open.Holds())
+        AnnounceStart(rows, rows, true);
+    if (open.Holds())
+        AnnounceRows(rows);
+    if (open.Holds())
+        Progress(fetchId, rows, rows, true);
+    if (open.Holds())
+        AnnounceEnd(fetchId, rows);
 }
 
 void TVoDataProvider::StartFetch(std::unique_ptr<TVoConnectionTransport> transport)
@@ -186,22 +203,23 @@ void TVoDataProvider::CreateStructure(const TFieldDefs& columns)
 
 void TVoDataProvider::AnnounceStart(int total, int available, bool reliable)
 {
+    const TVoOpenWatch open(*this, FLastFetchId);
     if (FGrid)
         FGrid->DataStreamingStartNotification(total, available, reliable);
-    if (FGrid)
+    if (open.Holds() && FGrid)
         FGrid->DataFieldsAvailableNotification();
 }
 
 /// Of the last `added` rows.
 void TVoDataProvider::AnnounceRows(int added)
 {
-    const qint64 fetchId = FLastFetchId;
+    const TVoOpenWatch open(*this, FLastFetchId);
     const int rows = FRows.RecordCount();
     if (FGrid && added == rows && FRows.DistinctRecNo == 1) {
         FGrid->DataAvailableNotification(0, 1, true);
         --added;
     }
-    if (FGrid && added > 0 && added <= rows && fetchId == FLastFetchId)
+    if (open.Holds() && FGrid && added > 0 && added <= rows)
         FGrid->DataAvailableNotification(rows - 1, added, false);
 }
 
@@ -209,9 +227,11 @@ void TVoDataProvider::AnnounceEnd(qint64 fetchId, int total)
 {
     if (fetchId != FLastStartedFetchId)
         return;
+    const TVoOpenWatch started(*this, FLastStartedFetchId);
     if (FGrid)
         FGrid->DataStreamingEndNotification(total);
-    Progress(fetchId, ProgressEnded, total, true);
+    if (started.Holds())
+        Progress(fetchId, ProgressEnded, total, true);
 }
 
 void TVoDataProvider::Activate()

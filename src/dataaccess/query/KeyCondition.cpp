@@ -44,14 +44,16 @@ std::vector<TVoKeyAlternative> KeyAlternatives(const TVoDataProviderOpenParams& 
 {
     const TVoDataSourceInfo& source = request.DataSourceInfo;
     const QVariant key = KeyOf(request, trimmed);
-    const bool inSearchFields = request.Filter.UseSearchFields;
-    if (!VarIsNull(key) && !inSearchFields && !source.IsValidKeyValue(key))
+    const QString resultField = source.GetResultField(true);
+    QStringList fields = request.Filter.UseSearchFields ? source.GetSearchFieldNames() : QStringList{resultField};
+    if (!VarIsNull(key) && !source.IsValidKeyValue(key))
+        fields.removeIf([&](const QString& field) { return SameText(field, resultField); });
+    if (fields.isEmpty())
         return {};
 
     const TVoParams otherKeys = OtherKeys(request);
     std::vector<TVoKeyAlternative> alternatives;
-    for (const QString& field :
-        inSearchFields ? source.GetSearchFieldNames() : QStringList{source.GetResultField(true)}) {
+    for (const QString& field : std::as_const(fields)) {
         TVoKeyAlternative& alternative = alternatives.emplace_back();
         alternative.Assign(otherKeys);
         alternative.InsertParam(0, {}, field, key);
@@ -127,8 +129,8 @@ QString TVoKeyCondition::FromKeyOn()
 {
     const QString keyRow = KeyRow();
     // The server would refuse to compare a number with such a text.
-    if (keyRow.isEmpty() && !VarIsNumeric(FKey))
-        return {};
+    if (!FRequest.DataSourceInfo.IsValidKeyValue(FKey) && !VarIsNumeric(FKey))
+        return keyRow;
     const QString bound = AddParam(FResultField, FKey) + PastEqualTexts(FResultField);
     return AnyOf({keyRow, Follows(Compared(FResultField), bound)});
 }
