@@ -55,6 +55,7 @@ extern "C" {
 // Only libraries that are not instrumented: ThreadSanitizer sees their allocations but not their atomics.
 [[gnu::visibility("default")]] const char* __tsan_default_suppressions()
 {
-    return "called_from_lib:libQt6Core.so\n";
+    // FreeTDS unlocks a mutex that it does not hold when it is asked to cancel a statement that has just ended.
+    return "called_from_lib:libQt6Core.so\nmutex:^SQLCancel$\n";
 }
 }

@@ -6,7 +6,7 @@ namespace korvale {
 
 namespace {
 
-constexpr std::chrono::milliseconds CancelInterval{50};
+constexpr std::chrono::milliseconds CancelInterval{100};
 
 bool IsCancellation(const std::exception_ptr& error)
 {
@@ -180,15 +180,15 @@ bool TVoFetchThread::SetOnWire(bool onWire)
 }
 
 /// On a thread of its own, since a driver's cancel may wait for the server. It is repeated, because one that comes
-/// just before the statement is sent has nothing to cancel.
+/// just before the statement is sent has nothing to cancel. Even the first waits: FreeTDS can leave a reader asleep for
+/// good if the cancel comes while that is at work, not waiting for the server. Such a reader soon cancels by itself.
 void TVoFetchThread::InterruptStatement()
 {
     std::unique_lock lock(FLock);
-    while (FOnWire) {
+    while (!FChanged.wait_for(lock, CancelInterval, [this] { return !FOnWire; })) {
         lock.unlock();
         FTransport->Client().Cancel();
         lock.lock();
-        FChanged.wait_for(lock, CancelInterval, [this] { return !FOnWire; });
     }
 }
 
