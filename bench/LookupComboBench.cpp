@@ -1,5 +1,6 @@
 // How long the event loop is held up while rows stream into the open popup of a lookup combo box. A pause is the
-// processor time of one turn of the loop, painting included.
+// processor time of one turn of the loop, painting included. A short list streams in within a few dozen turns, too
+// few for a percentile, so each list is opened again and again and the turns of all its openings are pooled.
 
 #include "Ratio.h"
 #include "controls/base/Application.h"
@@ -13,6 +14,7 @@ namespace korvale::bench {
 namespace {
 
 constexpr auto Pause = "99th-percentile pause, us";
+constexpr size_t PooledTurns = 5'000;
 
 double ThreadMicroseconds()
 {
@@ -21,15 +23,19 @@ double ThreadMicroseconds()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-std::vector<double> PausesWhileFetching(const TVoDataProvider& provider)
+void AddPausesWhileFetching(const TVoDataProvider& provider, std::vector<double>& pauses)
 {
-    std::vector<double> pauses;
     while (provider.GetIsFetching()) {
         const double start = ThreadMicroseconds();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         pauses.push_back(ThreadMicroseconds() - start);
     }
-    return pauses;
+}
+
+/// By the nearest rank.
+double Percentile(const std::vector<double>& sorted, size_t percent)
+{
+    return sorted[(sorted.size() * percent + 99) / 100 - 1];
 }
 
 void StreamIntoPopup(benchmark::State& state)
@@ -52,13 +58,23 @@ void StreamIntoPopup(benchmark::State& state)
     while (!combo.Focused())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
+    const TVoDataProvider& provider = combo.Lookup().DataProvider();
     for ([[maybe_unused]] auto iteration : state) {
-        combo.DropDown();
-        std::vector<double> pauses = PausesWhileFetching(combo.Lookup().DataProvider());
-        if (!combo.DroppedDown() || combo.Lookup().DataProvider().GetRecordCount() < rowCount)
-            return state.SkipWithError("not every row arrived in the open popup");
+        std::vector<double> pauses;
+        while (pauses.size() < PooledTurns) {
+            combo.DropDown();
+            if (!provider.GetIsFetching())
+                return state.SkipWithError("no rows were left to stream in");
+            AddPausesWhileFetching(provider, pauses);
+            if (!combo.DroppedDown() || provider.GetRecordCount() < rowCount)
+                return state.SkipWithError("not every row arrived in the open popup");
+            combo.CloseUp(TCloseUpReason::crCancel);
+            QCoreApplication::processEvents();
+        }
         std::ranges::sort(pauses);
-        state.counters[Pause] = pauses[(pauses.size() * 99 + 99) / 100 - 1]; // The nearest rank.
+        state.counters[Pause] = Percentile(pauses, 99);
+        state.counters["median pause, us"] = Percentile(pauses, 50);
+        state.counters["longest pause, us"] = pauses.back();
     }
 }
 
