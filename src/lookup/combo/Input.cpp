@@ -124,6 +124,7 @@ void TVoCustomLookupComboBox::DoFocusLost()
 void TVoCustomLookupComboBox::DoExit()
 {
     FMouseActivated = false;
+    AlignText();
     InnerEdit().setCursorPosition(Properties().Alignment->testFlag(Qt::AlignRight) ? int(Text().size()) : 0);
     if (!Grid() || IsDetached() || Lookup().Editor() != this || !Provider().GetActive())
         return;

@@ -69,6 +69,18 @@ void TVoCustomLookupComboBox::changeEvent(QEvent* event)
         FEditLabel.ParentChanged();
 }
 
+void TVoCustomLookupComboBox::PropertiesChanged()
+{
+    TDropDownEdit::PropertiesChanged();
+    AlignText();
+}
+
+void TVoCustomLookupComboBox::AlignText()
+{
+    const bool isLeft = Focused() && Properties().UseLeftAlignmentOnEditing;
+    InnerEdit().setAlignment(isLeft ? Qt::AlignLeft : *Properties().Alignment);
+}
+
 void TVoCustomLookupComboBox::Finally(const std::function<void()>& action, const std::function<void()>& last)
 {
     std::exception_ptr error;

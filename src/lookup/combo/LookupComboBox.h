@@ -140,6 +140,9 @@ public:
 
     bool FocusNextOnEnter = false;
 
+    /// Kept for the host's form templates. The inner edit never beeps at an Enter, so there is nothing to silence.
+    bool BeepOnEnter = true;
+
     /// About the most rows that a lookup fetches; -1 for the provider's default.
     int MaxRecordFetch = -1;
 
@@ -172,9 +175,11 @@ protected:
     void KeyDown(QKeyEvent& key) override;
     void MouseWheel(QWheelEvent& wheel) override;
     void DblClick() override;
+    void DoEnter() override { AlignText(); }
     void DoFocusLost() override;
     void DoExit() override;
     bool InnerEvent(QEvent& event) override;
+    void PropertiesChanged() override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -186,6 +191,7 @@ private:
     TVoDataProvider& Provider() const { return Lookup().DataProvider(); }
     bool IsDetached() const;
     bool IsWritable() const;
+    void AlignText();
 
     void StartTypingTimer(bool dropDown);
     void StopTypingTimer();

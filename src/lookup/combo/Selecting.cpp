@@ -3,6 +3,7 @@
 #include "dataaccess/Helpers.h"
 #include "dataset/Field.h"
 #include "lookup/combo/LookupComboBox.h"
+#include "lookup/globals/LookupGlobals.h"
 #include "lookup/grid/Grid.h"
 #include "platform/Literals.h"
 
@@ -67,13 +68,20 @@ void TVoCustomLookupComboBox::TakeEntry(TVoEntryOutcome outcome, TVoSelectionMet
 {
     // An open popup calls OnCloseUp as it closes.
     const bool triggersCloseUp = !DroppedDown() && !FStates.Has(disInSetEditValueEx);
-    TVoLookupResult result;
-    if (outcome == eoRow)
-        SelectLookupRecord(Grid()->RecNoOf(Grid()->ActiveNode()), method, result);
-    else
-        AcceptEditText(method);
-    if (triggersCloseUp)
-        TriggerOnCloseUp(false);
+    // The handler may undo an entry that failed before its selection began.
+    RememberOldValue();
+    Finally(
+        [&] {
+            TVoLookupResult result;
+            if (outcome == eoRow)
+                SelectLookupRecord(Grid()->RecNoOf(Grid()->ActiveNode()), method, result);
+            else
+                AcceptEditText(method);
+        },
+        [&] {
+            if (triggersCloseUp)
+                TriggerOnCloseUp(false);
+        });
 }
 
 void TVoCustomLookupComboBox::GetLookupResult(int recNo, TVoLookupResult& result)
@@ -262,9 +270,12 @@ bool TVoCustomLookupComboBox::ValidateEdit(bool raiseOnError)
         return TDropDownEdit::ValidateEdit(raiseOnError);
     }
     try {
-        if (!AcceptEntry(dsmNone, DroppedDown()))
-            RaiseNotInList();
-        return true;
+        if (AcceptEntry(dsmNone, DroppedDown()))
+            return true;
+        // The double click is about to supply a value, which the rejected text must not hold up again.
+        if (CurrentDblClickLookupComboBox())
+            ShowText({});
+        RaiseNotInList();
     } catch (const EEditValidationError&) {
         if (raiseOnError)
             throw;

@@ -170,6 +170,8 @@ void TnvVoLookup::InitializeForDataSourceInfo(const TVoDataSourceInfo* dataSourc
         FGrid->SetColumns(dataSource);
         FGrid->CustomBeforeGridCellPaint = dataSource ? dataSource->BeforeGridCellPaint : nullptr;
     }
+    if (dataSource && !dataSource->DisplayValue.isEmpty())
+        FProperties.UseLeftAlignmentOnEditing = false;
     RebuildButtons(dataSource);
 }
 

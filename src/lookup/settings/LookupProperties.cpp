@@ -36,7 +36,8 @@ void TVoLookupComboBoxProperties::Assign(const TEditProperties& source)
         return;
     const QScopedValueRollback ownHandler(OnButtonClick);
     TDropDownEditProperties::Assign(source);
-    CopyFrom(source, &T::PopupSizeable, &T::PopupSysPanelStyle, &T::OnBeforeButtonClick, &T::OnError);
+    CopyFrom(source, &T::PopupSizeable, &T::PopupSysPanelStyle, &T::UseLeftAlignmentOnEditing, &T::OnBeforeButtonClick,
+        &T::OnError);
     if (const auto* same = dynamic_cast<const T*>(&source))
         FLookup.Assign(same->FLookup);
     else

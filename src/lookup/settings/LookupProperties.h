@@ -26,7 +26,8 @@ public:
 
     TCustomEdit* CreateEditor(QWidget* parent) override;
 
-    /// Of this class's own settings it copies the lookup, the popup's style, OnBeforeButtonClick and OnError.
+    /// Of this class's own settings it copies the lookup, the popup's style, the alignment while editing,
+    /// OnBeforeButtonClick and OnError.
     void Assign(const TEditProperties& source) override;
     int DropDownButtonIndex() const override;
 
@@ -48,6 +49,8 @@ public:
     bool PopupSysPanelStyle = false; ///< The popup has a status panel even while it has rows.
     bool SelectAllOnMouseActivate = true;
     bool UnderscoreIsWildcard = false;
+    /// Alignment holds only without the focus. A data source with a display value switches this off.
+    TSetting<bool> UseLeftAlignmentOnEditing{this, true};
 
     /// That of the entry which is being stored.
     TVoSelectionMethod SelectionMethod = TVoSelectionMethod::dsmNone;

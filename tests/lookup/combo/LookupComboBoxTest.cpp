@@ -1,3 +1,6 @@
+#include "controls/base/Form.h"
+#include "controls/buttons/Button.h"
+#include "controls/skin/user/SkinController.h"
 #include "lookup/combo/ComboFixture.h"
 
 #include <QClipboard>
@@ -251,6 +254,55 @@ TEST_F(LookupComboBox, ARowThatValidationRejectsTellsTheUserWhy)
     EXPECT_EQ(Combo.Text(), u"C01 - Češnja"_s);
 }
 
+TEST_F(LookupComboBox, AValueThatCannotBeStoredIsTakenBackBeforeOnCloseUp)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Combo.OnPost = [] { throw Exception(u"Locked"_s); };
+    QString seenByHost;
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { seenByHost += Value(); };
+    Combo.Lookup().TypingTimeout = Never;
+    TypeText(u"ap"_s);
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Locked"_s));
+    EXPECT_EQ(seenByHost, u"B01"_s);
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+}
+
+TEST_F(LookupComboBox, OnlyAnEnterThatFindsNoPopupGoesToTheDefaultButton)
+{
+    TForm dialog;
+    auto& combo = *new TVoLookupComboBox(&dialog);
+    combo.Lookup().SetDataSource(u"Items"_s);
+    auto& button = *new TnvcxButton(&dialog);
+    button.Default = true;
+    int clicks = 0;
+    button.OnClick = [&](auto&...) { ++clicks; };
+    ShowActive(dialog);
+    combo.setFocus();
+
+    Search(combo, u"ap"_s);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LookupComboBox, IsEditedAtTheLeftUnlessItShowsADisplayValue)
+{
+    TVoLookupComboBox& combo = *new TVoLookupComboBox(Form.get());
+    const auto isAtRight = [&] { return combo.InnerEdit().alignment().testFlag(Qt::AlignRight); };
+    combo.Properties().Alignment = Qt::AlignRight;
+    combo.show();
+    combo.setFocus();
+    EXPECT_FALSE(isAtRight());
+    Next.setFocus();
+    EXPECT_TRUE(isAtRight());
+
+    combo.Lookup().SetDataSource(u"Items"_s);
+    combo.setFocus();
+    EXPECT_TRUE(isAtRight());
+}
+
 TEST_F(LookupComboBox, AReadOnlyOneTakesValuesOnlyFromOutside)
 {
     Combo.SetReadOnly(true);
@@ -290,6 +342,13 @@ TEST_F(LookupComboBox, TheFirstClickSelectsAllAndADoubleClickAsksToEditTheList)
     DoubleClick(Combo.InnerEdit());
     EXPECT_EQ(edited, u"ItemsB01 - Banana"_s);
     EXPECT_FALSE(CurrentDblClickLookupComboBox());
+
+    Combo.OnDblClick = [&](TCustomEdit&) { EXPECT_FALSE(Combo.ValidateEdit(false)); };
+    Combo.Lookup().TypingTimeout = Never;
+    Combo.SetEditingText(u"zz"_s);
+    DoubleClick(Combo.InnerEdit());
+    EXPECT_EQ(Combo.Text(), u""_s);
+    EXPECT_EQ(Value(), u"B01"_s);
 }
 
 TEST_F(LookupComboBox, ItsLabelIsMadeOnDemandAndTravelsWithIt)
@@ -309,6 +368,21 @@ TEST_F(LookupComboBox, ItsLabelIsMadeOnDemandAndTravelsWithIt)
     EXPECT_EQ(label.Control()->TextColor(), clRed);
     label.SetVisible(false);
     EXPECT_FALSE(label.Control()->isVisible());
+}
+
+TEST_F(LookupComboBox, ASkinGivesItsLabelTheCaptionsTextColour)
+{
+    Combo.SetCaption(u"Artikel"_s);
+    TVoEditLabel& label = Combo.EditLabel();
+    label.SetFont(QFont(u"Courier"_s, 30));
+    TnvSkinController controller;
+    controller.Skin.EditorStyle.Caption.Font.Color = clRed;
+    controller.Skin.EditorStyle.CaptionTransparent = false;
+    controller.ApplySkinToEditor(Combo);
+
+    EXPECT_EQ(label.Control()->TextColor(), clRed);
+    EXPECT_FALSE(label.Control()->Transparent());
+    EXPECT_EQ(label.Font(), SkinDefaults().Font(TnvSkinFontGroup::sfgLabel));
 }
 
 } // namespace

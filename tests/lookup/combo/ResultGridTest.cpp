@@ -119,6 +119,34 @@ TEST_F(LookupResultGrid, RowsStreamInAndTypingOnShowsNoStaleRow)
     EXPECT_TRUE(Panel().ProgressStr().startsWith(u"Prenešenih 1000 zapisov v "));
 }
 
+TEST_F(LookupResultGrid, TheStatusTextIsRepaintedAsRowsArrive)
+{
+    struct TPaintWatcher : QObject {
+        std::function<void(const QRegion&)> OnPaint;
+
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                OnPaint(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } watcher;
+    QString painted;
+    watcher.OnPaint = [&](const QRegion& region) {
+        if (region.contains(Panel().GetProgressRect()))
+            painted = Panel().ProgressStr();
+    };
+    Combo.Properties().PopupSysPanelStyle = true;
+    Combo.PopupWindow().installEventFilter(&watcher);
+    Search(u"a"_s);
+    ASSERT_TRUE(WaitFor([&] { return painted.startsWith(u"Prenešenih"); }));
+
+    for (const int rows : {80, 160}) {
+        Provider().OnProgress(0, rows, 0, false);
+        EXPECT_TRUE(WaitFor([&] { return painted == u"Prenašam... (%1)"_s.arg(rows); }));
+    }
+}
+
 TEST_F(LookupResultGrid, TheFormMayCloseInMidFetch)
 {
     AddItems(3000);
