@@ -62,7 +62,7 @@ void TKeysetQuery::ReadCurrentValues(const TDataSet& dataSet)
     for (TOrderEntry& entry : FOrder) {
         const TField* field = dataSet.FindField(entry.Name);
         entry.DataType = field ? field->DataType() : TFieldType::ftUnknown;
-        entry.Value = field ? field->Value() : Null();
+        entry.Value = !field ? Null() : dataSet.IsEditing() ? field->OldValue() : field->Value();
         if (entry.HasCentury && VarIsStr(entry.Value))
             entry.Value = TVoSQLOrderBy::GetKeyValue4Filter(VarToStr(entry.Value));
     }

@@ -31,7 +31,7 @@ public:
     /// Requires this too.
     void AddCondition(const QString& condition);
 
-    /// A field that the dataset lacks counts as Null.
+    /// The stored ones, for a record that is being edited. A field that the dataset lacks counts as Null.
     void ReadCurrentValues(const TDataSet& dataSet);
 
     QString SQL(TNavigate3Btn move) const;

@@ -19,7 +19,6 @@ namespace korvale {
 
 class TGridColumn;
 class TGridModel;
-class TnvcxButton;
 class TnvcxGridDBTableView;
 class TnvcxLabeledDateEdit;
 class TnvcxLabeledImageComboBox;
@@ -89,6 +88,7 @@ private:
     void HeaderClick(TGridColumn& column);
     void SelectFirstColumn();
     void TextChanged();
+    void AcceptRow();
     void SearchKeyDown(QKeyEvent& key);
 
     TGridModel& Model() const;
@@ -109,7 +109,6 @@ private:
     TnvcxLabeledDateEdit* FDateEdit = nullptr;
     TnvcxLabeledTextEdit* FTextEdit = nullptr;
     TnvcxGridDBTableView* FView = nullptr;
-    TnvcxButton* FOkButton = nullptr;
     QTimer FRefreshTimer;
     QTimer FNewValueTimer;
 

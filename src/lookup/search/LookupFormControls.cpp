@@ -121,11 +121,11 @@ QWidget* TnvLookupForm2::CreateGrid()
     Model().AllowEditing = Model().AllowInserting = Model().AllowDeleting = false;
     FView->OnColumnHeaderClick = [this](TGridColumn& column) { HeaderClick(column); };
     FView->OnColumnPosChanged = [this](TGridColumn&) { SelectFirstColumn(); };
-    FView->OnCellDblClick = [this](TGridColumn&) { FOkButton->Click(); };
+    FView->OnCellDblClick = [this](TGridColumn&) { AcceptRow(); };
     FView->OnKeyDown = [this](QKeyEvent& key) {
         key.setAccepted(IsEnterKey(key));
         if (IsEnterKey(key))
-            FOkButton->Click();
+            AcceptRow();
     };
     return grid;
 }
@@ -135,18 +135,24 @@ QWidget* TnvLookupForm2::CreateButtonRow()
     auto* panel = new TnvcxPanel(this);
     QHBoxLayout* row = NewRow(*panel, {0, 0, SearchRowMargins.right(), 0});
     row->addStretch();
-    const auto addButton = [&](const QString& name, const QString& caption, TModalResult result) {
+    const auto addButton = [&](const QString& name, const QString& caption) {
         auto* button = new TnvcxButton(caption, panel);
         button->setObjectName(name);
         button->setFixedSize(ButtonSize);
-        button->ModalResult = result;
-        button->Default = result == mrOk;
-        button->Cancel = result == mrCancel;
         row->addWidget(button);
         return button;
     };
-    FOkButton = addButton(u"btnOK"_s, u"Potrdi"_s, mrOk);
-    addButton(u"btnCancel"_s, u"Prekliči"_s, mrCancel);
+    TnvcxButton* ok = addButton(u"btnOK"_s, u"Potrdi"_s);
+    ok->Default = true;
+    ok->OnClick = [this] {
+        // The rows may still be those of the text before.
+        if (FRefreshTimer.isActive())
+            Search();
+        AcceptRow();
+    };
+    TnvcxButton* cancel = addButton(u"btnCancel"_s, u"Prekliči"_s);
+    cancel->ModalResult = mrCancel;
+    cancel->Cancel = true;
     return panel;
 }
 
@@ -215,6 +221,13 @@ void TnvLookupForm2::TextChanged()
     FRefreshTimer.start();
 }
 
+/// Unless a search has just cancelled the form.
+void TnvLookupForm2::AcceptRow()
+{
+    if (ModalResult() == mrNone)
+        SetModalResult(mrOk);
+}
+
 void TnvLookupForm2::SearchKeyDown(QKeyEvent& key)
 {
     const QHash<int, int> steps{
@@ -222,8 +235,7 @@ void TnvLookupForm2::SearchKeyDown(QKeyEvent& key)
     if (IsEnterKey(key)) {
         if (!FArrowKeyUsed)
             Search();
-        if (ModalResult() == mrNone)
-            FOkButton->Click();
+        AcceptRow();
         key.accept();
     } else if (steps.contains(key.key())) {
         // A search that is still to come would take the row away again.

@@ -162,6 +162,12 @@ TEST_F(CheckComboBox, GivesWayToALookupAbove3000Rows)
     EXPECT_EQ(Combo.Text(), u"N002995"_s);
     EXPECT_EQ(Combo.QuotedText(), u"'N002995'"_s);
 
+    Click(replacement);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText(u"A02"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Value(), u"A02"_s);
+
     Load(Combo.Properties());
     EXPECT_TRUE(Combo.isVisible() && !Combo.BigDataCombo());
 }
@@ -191,6 +197,29 @@ TEST_F(CheckComboBox, TheDataAwareOneEditsItsField)
     table.Next();
     EXPECT_EQ(bound.Text(), QString());
     EXPECT_EQ(table.ValueAt(1, table.Fields()[0]), QVariant(u"A01,A02"_s));
+}
+
+TEST_F(CheckComboBox, TheDataAwareOneShowsItsFieldWheneverAndHoweverItIsLoaded)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"acCodes"_s, TFieldType::ftString, 50);
+    table.Open();
+    table.AddRows({{u"A02"_s}, {u"B01"_s}});
+    TDataSource source;
+    source.SetDataSet(&table);
+    for (const int maxDataCount : {3000, 2}) {
+        table.First();
+        TnvDBCheckComboBox bound(&Form);
+        bound.show();
+        bound.Properties().MaxDataCount = maxDataCount;
+        bound.DataBinding().SetDataSource(&source);
+        bound.DataBinding().SetDataField(u"acCodes"_s);
+        Load(bound.Properties());
+        EXPECT_EQ(bound.Text() + bound.QuotedText(), u"A02'A02'"_s);
+        table.Next();
+        EXPECT_EQ(bound.Text() + bound.QuotedText(), u"B01'B01'"_s);
+        EXPECT_FALSE(table.IsEditing());
+    }
 }
 
 TEST_F(CheckComboBox, EditsACell)

@@ -141,6 +141,22 @@ TEST_F(CodeListTest, TheSecondButtonSearchesUnlessTheFormHasItsOwnUse)
     EXPECT_EQ(heard, u"own"_s);
 }
 
+TEST_F(CodeListTest, ASearchByANumericKeyGivesANumberOrWithoutARowNull)
+{
+    List.KeyField = u"anRate"_s;
+    List.Fields.SetFromString(u"anRate\r\nacName"_s);
+    Combo.SetLookupType(Kinds);
+    for (const auto& row : {std::pair(u"10"_s, QVariant(22)), std::pair(u"99"_s, Null())}) {
+        const TOnNextWindow form([&](QWidget&) {
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeText(row.first);
+            PressKey(Qt::Key_Return);
+        });
+        ClickButton(Combo, 1);
+        EXPECT_EQ(Combo.EditValue(), row.second);
+    }
+}
+
 TEST_F(CodeListTest, ACellShowsItsKeyWithoutTheListAndTakesWhatIsPickedOrFound)
 {
     Open(u"select acKey, acKind, acName from tDoc order by anQId"_s);

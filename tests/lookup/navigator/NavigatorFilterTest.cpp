@@ -118,4 +118,48 @@ TEST_F(NavigatorFilterTest, WithoutSQLNavigationTheDatasetIsReadFromTheChosenKey
     EXPECT_EQ(Current(), u"A02"_s);
 }
 
+TEST_F(NavigatorFilterTest, ADisplayedKeyIsShownAndSearchedButItsKeyOpensTheRecord)
+{
+    Server.RunScript(uR"(
+create table tBill (acKey varchar(13) not null primary key, acKeyView varchar(15), acCode varchar(5))
+GO
+insert tBill values ('1630000000001', '16-3000-000001', 'a'), ('1630000000002', '16-3000-000002', 'b'),
+    ('1730000000001', '17-3000-000001', 'c'))"_s);
+    GetRedirectedFunctions().WriteGetKeyfromKeyView([](const QString& view) {
+        return view.count(u'-') == 2 ? view.left(7).remove(u'-') + u'0' + view.mid(8) : view;
+    });
+    TNavigator3 bills(&Window);
+    bills.move(0, 40);
+    bills.show();
+    bills.SetSQLNavigation(true);
+    bills.SetLookup_Field(u"acKeyView"_s);
+    bills.SetLookupSelected({u"acKeyView\t12\tŠtevilka"_s, u"acCode\t7\tŠifra"_s});
+    bills.SetDataSource(&Source);
+    Open(u"select * from tBill where acKey = :acKey order by acKey"_s);
+    bills.BtnClick(nbFirst);
+    bills.BtnClick(nbNext);
+    TnvLookupDlg2& edit = bills.SearchLookup();
+    const auto open = [&] { Click(edit, edit.ButtonRect(0).center()); };
+
+    InDialog(open, [&] { Click(Control(u"btnOK"_s)); });
+    EXPECT_EQ(Current() + edit.Text(), u"b16-3000-000002"_s);
+    InDialog(open, [&] { Enter(Pattern(), u"17-3000-000001"_s); });
+    EXPECT_EQ(Current(), u"c"_s);
+    bills.BtnClick(nbPrior);
+    EXPECT_EQ(Current(), u"b"_s);
+}
+
+TEST_F(NavigatorFilterTest, ConfirmingWithoutMovingKeepsTheRecordAndTheWalk)
+{
+    Navigator.SetSQLNavigation(true);
+    Navigator.SetLookup_Field(u"anQId"_s);
+    Navigator.SetLookupSelected({u"acCode\t7\tŠifra"_s, u"anQId\t7\tŠt."_s});
+    Open(u"select * from tItem where anQId = :anQId order by acCode desc"_s);
+    Navigator.BtnClick(nbFirst);
+    Navigator.BtnClick(nbNext);
+    Search([&] { Click(Control(u"btnOK"_s)); });
+    EXPECT_EQ(Current(), u"O01"_s);
+    EXPECT_EQ(Walk(), u"X01 O01 C02 C01 B02 B01 A02 A01"_s);
+}
+
 } // namespace korvale

@@ -153,6 +153,16 @@ TEST_F(NavigatorTest, DeletingAsksAndThenShowsTheNextOrElseThePriorRecord)
     EXPECT_EQ(Stored(u"select count(*) from tDoc"_s), u"6"_s);
 }
 
+TEST_F(NavigatorTest, DeletingAnEditedRecordGoesOnFromWhereItWasStored)
+{
+    Open(u"select * from tDoc where acKey = :acKey order by acName"_s);
+    Press(nbFirst);
+    Documents.Edit();
+    Documents.FieldByName(u"acName"_s).SetAsString(u"Zzz"_s);
+    Press(nbDelete);
+    EXPECT_EQ(Number(Documents), u"5"_s);
+}
+
 TEST_F(NavigatorTest, AnInsertedRecordIsPostedAndBecomesThePlaceToMoveFrom)
 {
     Open(u"select * from tDoc where acKey = :acKey"_s);

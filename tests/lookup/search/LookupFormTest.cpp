@@ -209,6 +209,18 @@ TEST_F(LookupFormTest, DroppedCellsBecomeFilterPanels)
     EXPECT_EQ(Numbers(Shown()), u"12368"_s);
 }
 
+TEST_F(LookupFormTest, OkTakesTheRowOfWhatHasJustBeenTyped)
+{
+    Open(u"select * from tDoc order by acName"_s);
+    Create(u"acName"_s);
+    const TOnNextWindow user([&](QWidget&) {
+        Retype(u"edVal"_s, u"O'B"_s);
+        Click(Control<TnvcxButton>(u"btnOK"_s));
+    });
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    EXPECT_EQ(Form->Value(), u"O'Brien"_s);
+}
+
 TEST_F(LookupFormTest, NeedsAKeyOrTheSearchFieldsOfALookup)
 {
     Open(u"select * from tDoc"_s);
