@@ -26,6 +26,15 @@ public:
 
 protected:
     virtual bool IsAllowed() { return true; }
+
+private:
+    // So that connecting to one of these by the action's own class does not compile.
+    using QAction::toggled;
+    using QAction::triggered;
+
+    void Triggered();
+    bool MayRun();
+    bool Run();
 };
 
 } // namespace korvale

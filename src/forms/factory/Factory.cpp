@@ -14,6 +14,9 @@
 
 #include <QScopeGuard>
 
+#include <exception>
+#include <optional>
+
 namespace korvale {
 
 namespace {
@@ -51,12 +54,8 @@ void ShowModally(TMainModalForm& shown)
     if (IsAutotestParam())
         form->Placement().SetWindowState(TWindowState::wsNormal);
     const bool frees = form->Params().ShowModalAndFree();
-    if (form->Params().FlagOf(epCreateVisible, true) && !form->Visible()) {
-        // The wait is the user's, so the busy cursor makes way.
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-        const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
+    if (form->Params().FlagOf(epCreateVisible, true) && !form->Visible())
         form->ShowModal();
-    }
     if (form && !form->Visible() && frees)
         CloseAndFreeForm(form, false);
 }
@@ -125,7 +124,7 @@ QObject* TnvFactory::CreateFormByClass(
 QObject* TnvFactory::Open(const TFormClass& formClass, TnvDataExchgParamDB& request, TnvDataExchg* data)
 {
     TMeasureTime::Add(qApp, u"Inicializacija"_s, mtiFactoryInit, true);
-    const TBusyCursor cursor;
+    std::optional<TBusyCursor> cursor(std::in_place);
     QPointer<QObject> result;
     const auto finish = qScopeGuard([&, self = QPointer<TnvFactory>(this)] {
         if (self)
@@ -146,14 +145,25 @@ QObject* TnvFactory::Open(const TFormClass& formClass, TnvDataExchgParamDB& requ
     const bool shows = reused || !request.IsDocType();
     result = reused ? reused : Create(formClass, request);
     FFormsList.Add(result);
-    if (data)
-        SendData(*result, *data);
+    // Whatever its data does to it, the form is not left open and unseen.
+    std::exception_ptr failure;
+    try {
+        if (data)
+            SendData(*result, *data);
+    } catch (...) {
+        failure = std::current_exception();
+    }
 
     const QPointer<TMainModalForm> form = qobject_cast<TMainModalForm*>(result);
+    // The wait for a modal form is the user's.
+    if (form && form->Params().ShowModal())
+        cursor.reset();
     if (form && shows && !form->IsDestroying())
         Show(*form);
     if (form && form->Visible())
         ActivateForm(form, true);
+    if (failure)
+        std::rethrow_exception(failure);
     const bool isGone = form && (form->Params().ShowModal() ? form->IsFreed() : form->IsDestroying());
     return isGone ? nullptr : result.data();
 }

@@ -6,11 +6,21 @@ namespace korvale {
 
 namespace {
 
+/// The control keeps the fraction that rounding drops. Else the small steps of a drag would scale nothing.
+int Scaled(QWidget& control, const char* measure, int value, double factor)
+{
+    const QByteArray name = QByteArray("korvale.unrounded.") + measure;
+    const double before = control.property(name.constData()).toDouble();
+    const double unrounded = (qRound(before) == value ? before : value) * factor;
+    control.setProperty(name.constData(), unrounded);
+    return qRound(unrounded);
+}
+
 void ScaleFont(QWidget& control, double factor)
 {
     QFont font = control.font();
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+        font.setPixelSize(std::max(1, Scaled(control, "font", font.pixelSize(), factor)));
     else
         font.setPointSizeF(font.pointSizeF() * factor);
     control.setFont(font);
@@ -18,12 +28,15 @@ void ScaleFont(QWidget& control, double factor)
 
 void ScaleBounds(QWidget& control, const QRect& bounds, double factor)
 {
-    const auto limit = [factor](int size) { return size == QWIDGETSIZE_MAX ? size : qRound(size * factor); };
-    const QSize least = control.minimumSize() * factor;
+    const auto scaled = [&](const char* measure, int value) {
+        return value == QWIDGETSIZE_MAX ? value : Scaled(control, measure, value, factor);
+    };
+    const QSize least(scaled("minWidth", control.minimumWidth()), scaled("minHeight", control.minimumHeight()));
     control.setMinimumSize(0, 0);
-    control.setMaximumSize(limit(control.maximumWidth()), limit(control.maximumHeight()));
+    control.setMaximumSize(scaled("maxWidth", control.maximumWidth()), scaled("maxHeight", control.maximumHeight()));
     control.setMinimumSize(least);
-    control.setGeometry({bounds.topLeft() * factor, bounds.size() * factor});
+    control.setGeometry(scaled("x", bounds.x()), scaled("y", bounds.y()), scaled("width", bounds.width()),
+        scaled("height", bounds.height()));
 }
 
 // From the inside out, since a control may arrange its parts anew when its own size or font changes.

@@ -39,7 +39,7 @@ void TFormInput::MouseActivate(QWidget& clicked)
 {
     TForm* outermost = FindParentForm(&clicked);
     const QPointer<TMainModalForm> form = qobject_cast<TMainModalForm*>(outermost ? outermost : &clicked);
-    if (!form || form->isWindow() || !form->isAncestorOf(&clicked) || !form->Visible()
+    if (!form || form->isWindow() || !form->isAncestorOf(&clicked) || !form->Visible() || !form->isEnabled()
         || form->Placement().WindowState() == TWindowState::wsMinimized) {
         return;
     }

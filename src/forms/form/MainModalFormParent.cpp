@@ -95,7 +95,7 @@ void TMainModalForm::FreeTab(TnvcxTabSheet& sheet)
     sheet.hide();
     sheet.SetPageControl(nullptr);
     sheet.deleteLater();
-    if (pages)
+    if (pages && !(FormsList() && FormsList()->IsDesktopShown()))
         pages->UpdateVisibility();
 }
 

@@ -113,7 +113,9 @@ bool TFactoriesComponentList::Activate(TMainModalForm* activating, bool focusFor
         form->Parent() ? HideToolbar() : ActivateForm(form, focusForm);
         return true;
     }
-    Deactivate(form);
+    // A hidden form cannot take the place of the activated one.
+    if (form->Visible())
+        Deactivate(form);
     ActivateForm(form, focusForm);
     if (form && !form->IsDestroying())
         EnsureActivated(*form);

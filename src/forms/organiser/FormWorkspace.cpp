@@ -57,6 +57,14 @@ void PutOnTab(TMainModalForm& form, TnvcxPageControlForms& pages)
     form.pCaption->ShowSizeButtons(false);
 }
 
+void BringBackTabs(TFactoriesComponentList& list)
+{
+    // The last active form need not be one on a tab.
+    if (auto* pages = qobject_cast<TnvcxPageControlForms*>(list.ParentCurrent()))
+        pages->UpdateVisibility();
+    ActivateForm(list.LastActiveForm(), true);
+}
+
 void PutInControl(TMainModalForm& form, QWidget* parent)
 {
     form.SetParent(parent);
@@ -156,7 +164,7 @@ void TFactoriesComponentList::ShowHideDesktop(bool onlyHide)
     else if (FIsDesktopShown)
         ParentCurrent()->hide();
     else
-        ActivateForm(LastActiveForm(), true);
+        BringBackTabs(*this);
 }
 
 void TFactoriesComponentList::ToggleDesktop(TScrollBox& box)

@@ -30,6 +30,13 @@ TEST_F(AuthorizedAction, RunsOnlyForAUserWhoMaySelectItsFunction)
     EXPECT_EQ(ran, QStringList({u"RACUNI"_s, {}}));
     ASSERT_EQ(user.Messages.size(), 1);
     EXPECT_TRUE(user.Messages[0].Text.endsWith(u"Plače"));
+
+    action.setCheckable(true);
+    for (const QString& authorization : {u"RACUNI"_s, u"PLACE"_s}) {
+        action.SetAuthorization(authorization);
+        PressKey(Qt::Key_F5);
+        EXPECT_TRUE(action.isChecked());
+    }
 }
 
 TEST_F(AuthorizedAction, FreesItsMenuItemUnlessTheFormOwnsThat)

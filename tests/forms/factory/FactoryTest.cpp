@@ -146,6 +146,13 @@ TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNo
     failingStep = u"Receive"_s;
     const TOnNextWindow message([](QWidget&) { PressKey(Qt::Key_Return); });
     EXPECT_TRUE(Open({}, u"x"_s)->isVisible());
+
+    TfrmProbe::OnStep = [](TfrmProbe&, const QString& step) {
+        if (step == u"Receive")
+            throw std::out_of_range("index");
+    };
+    EXPECT_THROW(Open({}, u"x"_s), std::out_of_range);
+    EXPECT_TRUE(List().Items(1)->isVisible());
 }
 
 TEST_F(FactoryTest, AModalFormCanBeReadAfterwardsUnlessItIsFreed)
@@ -157,6 +164,8 @@ TEST_F(FactoryTest, AModalFormCanBeReadAfterwardsUnlessItIsFreed)
         const TOnNextWindow answer([&](QWidget& window) {
             modal = dynamic_cast<TfrmProbe*>(&window);
             EXPECT_EQ(behind->pCaption->Color(), 0x999999U);
+            EXPECT_EQ(User.BusyDepth, 0);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
             List().CloseAll();
             TypeText(u"da"_s);
             Click(*modal->pCaption->bClose);

@@ -5,6 +5,7 @@
 #include "dataset/MemoryTable.h"
 #include "fixtures/Authorization.h"
 #include "fixtures/ManualClock.h"
+#include "fixtures/ScopedSettings.h"
 #include "forms/form/FormCommands.h"
 #include "forms/form/NavigationLog.h"
 #include "forms/host/Frame.h"
@@ -197,6 +198,48 @@ TEST_F(MainModalFormTest, ScalesItsControlsAndSparesThoseThatAnExchangeNames)
     EXPECT_EQ(form->size(), QSize(480, 300));
     EXPECT_EQ(form->First->width(), 150);
     EXPECT_EQ(QFontInfo(form->First->font()).pixelSize(), fontSize * 3 / 2);
+}
+
+TEST_F(MainModalFormTest, ScalesWithItsHeightEvenByTheSmallStepsOfADrag)
+{
+    const TScopedEnvironment setting("KORVALE_PROPORTIONAL_RESIZE", "1");
+    const TProbeRef form = Open([](auto& params) { params.SetResizeType(TFormsResize::fmrScale); });
+    QFont font;
+    font.setPixelSize(12);
+    form->First->setFont(font);
+    form->First->setFixedWidth(40);
+
+    // Of each height 50 pixels do not count.
+    for (int height = 200; height <= 350; ++height)
+        form->resize(320, height);
+
+    EXPECT_EQ(form->First->width(), 80);
+    EXPECT_EQ(form->First->font().pixelSize(), 24);
+}
+
+TEST_F(MainModalFormTest, AWindowOffersCtrlTabToTheMainFormAndStaysOnTopOfThatAlone)
+{
+    struct TMain : TForm {
+        void keyPressEvent(QKeyEvent* event) override { Offers += event->key() == Qt::Key_Tab; }
+        int Offers = 0;
+    } main;
+    main.setGeometry(100, 100, 600, 400);
+    SetMainForm(&main);
+    ShowActive(main);
+    QObject owner;
+    auto* form = new TfrmProbe(&owner);
+    form->setWindowFlag(Qt::WindowStaysOnTopHint);
+    ShowActive(*form);
+
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(form->windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(form->geometry().center(), main.geometry().center());
+    EXPECT_EQ(OwnerOf(form), &owner);
+
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(main.Offers, 0);
+    PressKey(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(main.Offers, 1);
 }
 
 TEST_F(MainModalFormTest, LogsTheRecordsOnWhichTheUserRests)

@@ -2,7 +2,9 @@
 
 #include "controls/skin/SkinManager.h"
 #include "controls/skin/SkinManagerBase.h"
+#include "forms/organiser/MDIMainForm.h"
 
+#include <QProcess>
 #include <QTabBar>
 
 #include <malloc.h>
@@ -14,6 +16,11 @@ using namespace fixtures;
 using enum TWindowState;
 
 using OrganiserTest = TWorkspaceTest;
+
+class TfrPreviewForm : public TMainModalForm {
+public:
+    using TMainModalForm::TMainModalForm;
+};
 
 void DragBy(QWidget& widget, const QPoint& from, const QPoint& shift)
 {
@@ -125,6 +132,14 @@ TEST_F(OrganiserTest, AClickActivatesAFormAndTabStaysInsideIt)
     Click(*b->pCaption);
     EXPECT_TRUE(IsActive(b));
     EXPECT_EQ(Order(), u"AB");
+
+    // Neither a disabled form nor a hidden one takes over.
+    a->setEnabled(false);
+    Click(*a->pCaption);
+    EXPECT_TRUE(IsActive(b));
+    a->hide();
+    Manager().ShowForm(u"A"_s);
+    EXPECT_TRUE(IsActive(b));
 }
 
 TEST_F(OrganiserTest, SelectNextFormGoesRoundBothWays)
@@ -170,9 +185,42 @@ TEST_F(OrganiserTest, TilesTwoToARowAndPutsTheFormsAsideForTheDesktop)
     // A new form ends the desktop, in tabs as well.
     Use(Tabs);
     List().ShowHideDesktop(false);
-    EXPECT_FALSE(c->isVisible());
+    a->Close();
+    ProcessEvents();
+    EXPECT_FALSE(Tabs->isVisible());
     EXPECT_TRUE(IsActive(Open()));
     EXPECT_FALSE(List().IsDesktopShown());
+}
+
+TEST_F(OrganiserTest, TheTabsReturnFromTheDesktopThoughTheLastFormHasNone)
+{
+    Use(Tabs);
+    const TProbeRef onTab = Open();
+    Open([&](auto& params) {
+        params.SetParentSet(Box);
+        params.SetAdd2Factories(true);
+    });
+    List().ShowHideDesktop(false);
+    List().ShowHideDesktop(false);
+    EXPECT_TRUE(onTab->isVisible());
+}
+
+TEST_F(OrganiserTest, AnAutomaticTestGetsMaximizedFormsAndNoMDI)
+{
+    // The switch is read from the command line, so the test runs again in a process that has it.
+    const QString autotest = u"/AUTOTEST"_s;
+    if (!QCoreApplication::arguments().contains(autotest)) {
+        const QString name = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+        EXPECT_EQ(
+            QProcess::execute(QCoreApplication::applicationFilePath(), {u"--gtest_filter=*."_s + name, autotest}), 0);
+        return;
+    }
+    Use(Box);
+    EXPECT_EQ(Open()->geometry(), Box->VisibleArea());
+    EXPECT_EQ(Open<TfrPreviewForm>()->geometry(), QRect(0, 0, 1024, 500));
+    const auto main = CreateForm<TMDIMainForm>();
+    SetMainForm(main.get());
+    EXPECT_FALSE(Open()->IsMDIChild());
 }
 
 TEST_F(OrganiserTest, CloseAllSparesTheExceptionForeignFormsAndThoseThatRefuse)
