@@ -73,8 +73,6 @@ void StreamIntoPopup(benchmark::State& state)
         }
         std::ranges::sort(pauses);
         state.counters[Pause] = Percentile(pauses, 99);
-        state.counters["median pause, us"] = Percentile(pauses, 50);
-        state.counters["longest pause, us"] = pauses.back();
     }
 }
 
