@@ -82,6 +82,8 @@ QByteArray DirectoryEntry(const QString& name, TEntryKind kind, quint32 child, q
 
 QByteArray PackText(QStringView text)
 {
+    if (text.isEmpty())
+        return {};
     QByteArray bytes(2 * text.size(), Qt::Uninitialized);
     qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
     return bytes;
