@@ -78,6 +78,9 @@ TEST_F(InplaceLookup, TheChosenValueGoesIntoTheRecord)
     EXPECT_EQ(seenByHost, u"C01"_s);
     EXPECT_EQ(keysSeenByView, 1);
     EXPECT_EQ(View->currentIndex().column(), 1);
+    // The list that is left open below closes with the form, when these variables are gone.
+    Column->OnCloseUp = {};
+    View->OnKeyDown = {};
 
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(Edit(*View, 1).Text(), u"A02 - Apricot"_s);
