@@ -1,6 +1,7 @@
 #include "authorization/AuthorizationCheck.h"
 
 #include "authorization/check/ClerkRestriction.h"
+#include "authorization/check/ThreradPrepareListAuth.h"
 #include "component/nvdatabase/Dataset.h"
 #include "component/nvdatabase/functions/StdProc.h"
 #include "dataset/DataSource.h"
@@ -146,6 +147,8 @@ TnvAuthorizationCheck& GetAuthorizationCheck(TnvAuthResponse responseKind)
 
 void FreeAuthorizationCheck()
 {
+    // The loaders work through the default database, which the caller may free next.
+    TnvThreadBase::WaitForThreads(TnvThreradPrepareListAuth::Group);
     const std::lock_guard lock(Instance().Lock);
     Instance().Service.reset();
 }

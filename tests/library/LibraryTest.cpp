@@ -1,6 +1,7 @@
 // The library in a C++ host that also uses the framework.
 
 #include "authorization/AuthorizationCheck.h"
+#include "authorization/check/ThreradPrepareListAuth.h"
 #include "component/nvdatabase/Database.h"
 #include "fixtures/FakeUserInterface.h"
 #include "library/Support.h"
@@ -31,6 +32,7 @@ TEST_F(LibraryThreaded, EndsTheCheckServiceAlongWithTheDatabase)
     GetTaxnumber(nullptr);
     GetAuthorizationCheck(TnvAuthResponse::atrSilent).Prepare(7);
     FinalizeLibrary();
+    EXPECT_EQ(TnvThreadBase::ThreadCount(TnvThreradPrepareListAuth::Group), 0);
     EXPECT_EQ(GetAuthorizationCheck(TnvAuthResponse::atrSilent).UserId(), 0);
     EXPECT_EQ(FindDefaultDatabase(), nullptr);
 }
