@@ -104,11 +104,15 @@ void TMSConnection::DoConnect()
 {
     TMSSQLMonitor::Trace(*this, u"Connect: %1@%2"_s.arg(Username(), Server()), TDATraceFlag::tfConnect);
     try {
-        auto session = std::make_unique<odbc::TSession>(FSettings, ChooseDriver(Driver()));
-        session->SetIsolationLevel(FIsolationLevel);
-        FSession = std::move(session);
+        FSession = std::make_unique<odbc::TSession>(FSettings, ChooseDriver(Driver()));
+        FSession->SetIsolationLevel(FIsolationLevel);
     } catch (const EMSError& error) {
-        Raise(error, this);
+        const EMSError reported = NoteFailure(error);
+        CloseSession();
+        Raise(reported, this);
+    } catch (...) {
+        CloseSession();
+        throw;
     }
     FConnected = true;
 }

@@ -2,6 +2,7 @@
 #include "authorization/model/Authorization.h"
 #include "authorization/model/Kinds.h"
 #include "fixtures/Authorization.h"
+#include "fixtures/EveryFault.h"
 #include "fixtures/ManualClock.h"
 
 #include <thread>
@@ -133,6 +134,20 @@ TEST_F(CacheThreaded, NoFaultOfALoadTurnsADenialIntoAGrant)
             EXPECT_FALSE(check());
         }
     }
+}
+
+TEST_F(CacheThreaded, ALoadSurvivesAFaultAtEveryRequest)
+{
+    LogIn(UserBor);
+    const auto verdicts = [this] {
+        const bool granted[] = {MayRead(u"RACUNI"_s), MayRead(u"PLACE"_s),
+            Service.Check(u"3000"_s, cpSetDoctype_Select), Service.Check(u"1000"_s, cpSetDoctype_Select)};
+        QStringList words;
+        for (const bool verdict : granted)
+            words << (verdict ? u"yes"_s : u"no"_s);
+        return words.join(u' ');
+    };
+    ExpectToSurviveEveryFault(Server, {[this] { Service.Clear(); }, verdicts, u"yes no yes no"_s});
 }
 
 TEST_F(CacheThreaded, AnErrorAfterSomeRowsFailsTheLoad)

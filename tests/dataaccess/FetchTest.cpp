@@ -1,4 +1,5 @@
 #include "dataaccess/Support.h"
+#include "fixtures/EveryFault.h"
 #include "fixtures/FakeUserInterface.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,31 @@ TEST_F(FetchThreaded, ALostConnectionIsReportedOnce)
     EXPECT_EQ(reports, 3);
     EXPECT_EQ(user.Messages.size(), 1);
     EXPECT_EQ(Found(Request(u"A0"_s)), u"A01,A02"_s);
+}
+
+TEST_F(FetchThreaded, ALookupSurvivesAFaultAtEveryRequestFromTheLoginOn)
+{
+    const struct {
+        TVoDataProviderOpenParams Request;
+        int ReturnRows;
+        QString Codes;
+    } lookups[] = {
+        {Request(u"B"_s), 1, u"B01,B02"_s},
+        {KeyRequest(u"B02"_s, TVoSearchMode::smDistinctOnly), 25, u"B02"_s},
+        {KeyRequest(u"C02"_s, TVoSearchMode::smDistinctWithAll), TVoDataProviderOpenParams::AllRowsInBackground,
+            u"C02,O01,X01"_s},
+    };
+    const auto startAnew = [this] {
+        Provider.Close();
+        EXPECT_TRUE(RunEventsUntil([this] { return Pool->BusyCount() == 0; }));
+        Pool->Clear();
+    };
+    for (const auto& lookup : lookups) {
+        SCOPED_TRACE(lookup.Codes.toStdString());
+        TVoDataProviderOpenParams request = lookup.Request;
+        request.ReturnRows = lookup.ReturnRows;
+        ExpectToSurviveEveryFault(Server, {startAnew, [&] { return Found(request); }, lookup.Codes});
+    }
 }
 
 TEST_F(FetchThreaded, APageThatCannotBeAddedEndsTheFetchWithItsError)

@@ -1,3 +1,4 @@
+#include "fixtures/EveryFault.h"
 #include "fixtures/FakeUserInterface.h"
 #include "fixtures/Tool.h"
 #include "library/Support.h"
@@ -86,6 +87,23 @@ TEST_F(MarkExports, AFaultInAnyQueryEndsTheCall)
         EXPECT_EQ(Text(CalcZoiFromKey(StoredKey, March5, 12.5)), QString()) << query;
         EXPECT_THAT(LastError(), HasSubstr("Permission denied"));
     }
+}
+
+TEST_F(MarkExports, SurviveAFaultAtEveryRequestFromTheLoginOn)
+{
+    const auto startAnew = [this] {
+        FinalizeLibrary();
+        LogIn();
+    };
+    // A deleted document's number takes the most queries, and a fault must not pass for a missing neighbour.
+    const auto mark = [] {
+        const QString result = Text(CalcZoiFromKey(DeletedKey, March5, 12.5));
+        if (result.isEmpty())
+            throw Exception(Text(GetLastErrorText()));
+        EXPECT_EQ(LastError(), "");
+        return result;
+    };
+    ExpectToSurviveEveryFault(Server, {startAnew, mark, ExpectedMark(43)});
 }
 
 TEST_F(MarkExports, OnlyAPredictedNumberIsAskedFor)

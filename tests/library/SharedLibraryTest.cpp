@@ -148,6 +148,37 @@ TEST_F(SharedLibraryDeathTest, UnloadingClosesTheConnectionAndForgetsTheLogin)
     });
 }
 
+TEST_F(SharedLibraryDeathTest, AHundredLoadsLeaveNoCodeFileOrThreadBehind)
+{
+    ExpectInOwnProcess([this] {
+        const QString expected = ExpectedMark(42);
+        const auto loadUseAndUnload = [&](int round) {
+            void* library = Load();
+            ASSERT_TRUE(library) << dlerror();
+            LogIn(EXPORT_OF(library, Init));
+            ASSERT_EQ(Text(EXPORT_OF(library, GetDevice)(StoredKey)), u"BLAG1"_s);
+            if (round % 10 == 0) { // Signing is slow.
+                ASSERT_EQ(Text(EXPORT_OF(library, CalcZoiFromKey)(StoredKey, March5, 12.5)), expected);
+            }
+            ASSERT_EQ(dlclose(library), 0);
+            ASSERT_FALSE(dlopen(qUtf8Printable(LibraryPath()), RTLD_NOW | RTLD_NOLOAD));
+        };
+        const auto files = [] { return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System).size(); };
+        const auto threads = [] { return QDir(u"/proc/self/task"_s).count(); };
+
+        loadUseAndUnload(0);
+        const auto filesBefore = files();
+        const auto threadsBefore = threads();
+        for (int round = 1; round < 100 && !HasFailure(); ++round)
+            loadUseAndUnload(round);
+
+        EXPECT_TRUE(testdb::TServer::WaitUntil([this] { return Server.OpenConnections() == 0; }));
+        Server.Stop(); // Its sockets and threads are in this process too.
+        EXPECT_LE(files(), filesBefore);
+        EXPECT_TRUE(testdb::TServer::WaitUntil([&] { return threads() <= threadsBefore; }));
+    });
+}
+
 // Types into each modal window as it opens, once the library has made the application object.
 void AnswerInputBoxes()
 {
