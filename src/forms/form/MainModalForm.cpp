@@ -79,11 +79,12 @@ void FinalizeFrames(const QObject& owner)
 
 TMainModalForm::TMainModalForm(QObject* owner)
     : FDataExchange(new TnvDataExchgFuncDB(this))
-    , FPlacement(new TFormPlacement(*this))
     , FNavigationLog(std::make_unique<TNavigationLog>(*this))
     , FFormsList(CurrentFormsList())
     , FCreationStart(Now())
 {
+    // It watches the form's events from the start, so the other members must be there.
+    FPlacement = new TFormPlacement(*this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     TakeParameters(owner);
     BuildLayout();

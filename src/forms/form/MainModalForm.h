@@ -223,7 +223,7 @@ private:
     void FreeTab(TnvcxTabSheet& sheet);
 
     TnvDataExchgFuncDB* FDataExchange;
-    TFormPlacement* FPlacement;
+    TFormPlacement* FPlacement = nullptr;
     TResizeControl* FResizeAspect = nullptr;
     std::unique_ptr<TNavigationLog> FNavigationLog;
     QPointer<QObject> FFormsList;
