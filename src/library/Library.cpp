@@ -6,6 +6,7 @@
 #include "component/nvdatabase/cache/CacheDatasets.h"
 #include "controls/dialogs/WidgetUserInterface.h"
 #include "platform/Literals.h"
+#include "platform/Process.h"
 #include "sqlserver/LogSqlMonitor.h"
 
 namespace korvale {
@@ -69,7 +70,11 @@ TnvDatabase& TLibrary::ConnectDatabase()
 TThreadResults& TLibrary::ThreadResults()
 {
     const std::scoped_lock lock(FLock);
-    return FResults[CurrentThreadId()];
+    TThreadResults& results = FResults[CurrentThreadId()];
+    // On Windows, Qt watches for the end of a second thread from a thread of its own, which unloading would crash.
+    if (FResults.size() > 1)
+        KeepLibraryLoadedForThreads();
+    return results;
 }
 
 TLibrary& Library()

@@ -30,6 +30,9 @@ public:
     // The handle of the one that was active, or 0.
     quintptr ActiveWindow() const { return FActiveWindow; }
 
+    // Keeps the window above the one that was active.
+    void Adopt(quintptr window) const;
+
 private:
     quintptr FActiveWindow = 0;
     std::vector<quintptr> FDisabled;

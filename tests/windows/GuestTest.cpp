@@ -71,7 +71,7 @@ TEST(Guest, MakesTheSameMarkUnderAnyFloatingPointModeAndLeavesTheModeAlone)
     }
 }
 
-TEST(Guest, ServesAnotherThreadAndStillUnloads)
+TEST(SecondThread, IsServedAndKeepsTheLibraryLoaded)
 {
     {
         const TLoadedLibrary library;
@@ -79,7 +79,7 @@ TEST(Guest, ServesAnotherThreadAndStillUnloads)
         std::thread([&] { mark = QString::fromWCharArray(SampleMark(library)); }).join();
         EXPECT_EQ(mark, qEnvironmentVariable("KORVALE_TEST_MARK"));
     }
-    EXPECT_EQ(GetModuleHandleW(L"Korvale.dll"), nullptr);
+    EXPECT_NE(GetModuleHandleW(L"Korvale.dll"), nullptr);
 }
 
 TEST(Guest, StartsNoThreadAndReallyUnloads)

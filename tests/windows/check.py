@@ -19,8 +19,8 @@ EXPORTS = """Init IsDocVersion GetTaxnumber GetWorkplace GetDevice CalcFiscalNum
 WINDOWS_LIBRARIES = """advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 iphlpapi
     kernel32 mpr msvcrt netapi32 odbc32 odbccp32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv uxtheme
     version winmm winspool ws2_32 wtsapi32""".split()
-# One process each, since the input box keeps the DLL loaded. The emulator of 32-bit programs survives no real window.
-SUITES = {32: ["Guest.*:TaxService.*"], 64: ["-InputBox.*", "InputBox.*"]}
+# One process each, since some keep the DLL loaded. The emulator of 32-bit programs survives no real window.
+SUITES = {32: ["Guest.*:TaxService.*", "SecondThread.*"], 64: ["-InputBox.*:SecondThread.*", "SecondThread.*", "InputBox.*"]}
 MARK = "a7e5f55e1dbb48b799268e1a6d8618a3"
 
 options = None

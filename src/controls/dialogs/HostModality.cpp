@@ -1,6 +1,7 @@
 #include "controls/dialogs/HostModality.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,6 +13,8 @@ THostModality::THostModality(QWidget& dialog)
         FOwner.reset(QWindow::fromWinId(FHostWindows->ActiveWindow()));
         dialog.winId();
         dialog.windowHandle()->setTransientParent(FOwner.get());
+        // Qt centres the dialog over a foreign window, but clears its owner when it shows it.
+        QTimer::singleShot(0, FOwner.get(), [this, &dialog] { FHostWindows->Adopt(dialog.winId()); });
     }
 }
 

@@ -80,4 +80,6 @@ std::optional<TDisplay> FindDisplay()
 THostWindowsLock::THostWindowsLock() = default;
 THostWindowsLock::~THostWindowsLock() = default;
 
+void THostWindowsLock::Adopt(quintptr) const { }
+
 } // namespace korvale

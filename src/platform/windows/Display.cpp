@@ -35,6 +35,11 @@ THostWindowsLock::THostWindowsLock()
     EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&FDisabled));
 }
 
+void THostWindowsLock::Adopt(quintptr window) const
+{
+    SetWindowLongPtrW(reinterpret_cast<HWND>(window), GWLP_HWNDPARENT, static_cast<LONG_PTR>(FActiveWindow));
+}
+
 THostWindowsLock::~THostWindowsLock()
 {
     for (const quintptr window : FDisabled)
