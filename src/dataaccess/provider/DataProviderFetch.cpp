@@ -53,10 +53,10 @@ void TVoDataProvider::WaitForRows(int count)
     }
 }
 
-void TVoDataProvider::customEvent(QEvent* event)
+/// The event only wakes the provider, and one too many does no harm: all that a fetch has to say is read under its
+/// lock.
+void TVoDataProvider::customEvent(QEvent*)
 {
-    if (event->type() != TVoFetchThread::WakeEvent())
-        return;
     const QPointer<TVoDataProvider> alive(this);
     try {
         DropCancelledFetches();
