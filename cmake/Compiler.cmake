@@ -56,6 +56,8 @@ if(CCACHE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
         list(APPEND CMAKE_CXX_COMPILER_LAUNCHER CCACHE_PCH_EXTSUM=1)
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+        # CMake would also name the header's source, by a path that ccache does not make relative.
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
     endif()
     list(APPEND CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()

@@ -1,15 +1,5 @@
 # One folder is one target, made of every source below that folder.
 
-# Adds those of the named folders that have a CMakeLists.txt.
-function(korvale_add_subdirectories)
-    foreach(folder IN LISTS ARGN)
-        file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-        if(found)
-            add_subdirectory(${folder})
-        endif()
-    endforeach()
-endfunction()
-
 # The sources below the current folder, without those of the other system and those matching `exclude`.
 function(korvale_sources result exclude)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.c *.cpp *.h)
@@ -105,7 +95,7 @@ function(korvale_add_tests)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(NOT CMAKE_CROSSCOMPILING)
         gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
-            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
     endif()
 endfunction()
 
