@@ -6,7 +6,9 @@ namespace korvale {
 
 namespace {
 
-constexpr std::chrono::milliseconds CancelInterval{100};
+// How long the server may hold up a cancelled fetch. A reader of rows is more often at work, so it gets longer.
+constexpr std::chrono::milliseconds PatienceWithExecuting{300};
+constexpr std::chrono::milliseconds PatienceWithReading{1500};
 
 bool IsCancellation(const std::exception_ptr& error)
 {
@@ -85,7 +87,7 @@ void TVoFetchThread::Cancel()
         return;
     if (FMessage == TMessage::RowPage)
         FMessage = TMessage::None;
-    if (FOnWire)
+    if (FWire != TWire::Idle)
         FInterrupter = std::thread([this] { InterruptStatement(); });
     FChanged.notify_all();
 }
@@ -105,7 +107,7 @@ void TVoFetchThread::Execute()
     } catch (...) {
         error = std::current_exception();
     }
-    SetOnWire(false);
+    SetWire(TWire::Idle);
     if (FInterrupter.joinable())
         FInterrupter.join();
     // The rows that came before a failure are good ones.
@@ -123,9 +125,11 @@ void TVoFetchThread::Execute()
 void TVoFetchThread::FetchPages()
 {
     const int fetchedBefore = FTransport->FetchedRowCount;
-    for (bool more = true; more && SetOnWire(true);) {
+    if (!FTransport->Execution && SetWire(TWire::Executing))
+        FTransport->Execute();
+    for (bool more = true; more && SetWire(TWire::Reading);) {
         more = ReadPage();
-        if (!SetOnWire(false) || !SendPage())
+        if (!SetWire(TWire::Idle) || !SendPage())
             return;
         const int fetched = FTransport->FetchedRowCount;
         if (more && FRowLimit && fetched - fetchedBefore >= *FRowLimit && fetched < FTransport->TotalRowCount) {
@@ -138,8 +142,6 @@ void TVoFetchThread::FetchPages()
 /// Returns whether more rows may follow.
 bool TVoFetchThread::ReadPage()
 {
-    if (!FTransport->Execution)
-        FTransport->Execute();
     if (FPage.ColumnCount() == 0)
         FPage = TRowStore(FTransport->Columns);
     return FTransport->Fetch(FPage, PageSize);
@@ -170,10 +172,10 @@ void TVoFetchThread::Post(TMessage message)
 }
 
 /// Returns whether the fetch goes on.
-bool TVoFetchThread::SetOnWire(bool onWire)
+bool TVoFetchThread::SetWire(TWire wire)
 {
     const std::lock_guard lock(FLock);
-    FOnWire = onWire && !FCancelled;
+    FWire = FCancelled ? TWire::Idle : wire;
     if (FCancelled)
         FChanged.notify_all();
     return !FCancelled;
@@ -185,7 +187,8 @@ bool TVoFetchThread::SetOnWire(bool onWire)
 void TVoFetchThread::InterruptStatement()
 {
     std::unique_lock lock(FLock);
-    while (!FChanged.wait_for(lock, CancelInterval, [this] { return !FOnWire; })) {
+    const auto patience = FWire == TWire::Executing ? PatienceWithExecuting : PatienceWithReading;
+    while (!FChanged.wait_for(lock, patience, [this] { return FWire == TWire::Idle; })) {
         lock.unlock();
         FTransport->Client().Cancel();
         lock.lock();

@@ -49,6 +49,8 @@ public:
     void Abandon();
 
 private:
+    enum class TWire { Idle, Executing, Reading };
+
     TVoFetchThread(std::unique_ptr<TVoConnectionTransport> transport, std::optional<int> rowLimit, QObject* receiver);
 
     void Execute();
@@ -56,7 +58,7 @@ private:
     bool ReadPage();
     bool SendPage();
     void Post(TMessage message);
-    bool SetOnWire(bool onWire);
+    bool SetWire(TWire wire);
     void InterruptStatement();
 
     std::unique_ptr<TVoConnectionTransport> FTransport;
@@ -73,7 +75,7 @@ private:
     bool FAwaitsAnswer = false;
     bool FCancelled = false;
     /// The thread is inside the client, where only the server's answer to a cancel gets it out.
-    bool FOnWire = false;
+    TWire FWire = TWire::Idle;
     std::thread FInterrupter;
     std::exception_ptr FError;
 };
