@@ -82,4 +82,12 @@ void Check(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle)
     throw EMSError(records);
 }
 
+void CheckStatement(SQLRETURN result, SQLHSTMT statement, std::mutex& cancelLock)
+{
+    if (result == SQL_SUCCESS)
+        return;
+    const std::lock_guard lock(cancelLock);
+    Check(result, SQL_HANDLE_STMT, statement);
+}
+
 } // namespace korvale::odbc

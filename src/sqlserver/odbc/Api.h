@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <mutex>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -34,6 +36,9 @@ TStatementHandle NewStatement(SQLHDBC connection);
 /// Throws EMSError with every diagnostic record of `handle` if `result` is a failure. So it does for a "success with
 /// information" that carries a server error, which is how drivers report one in a batch that went on.
 void Check(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle);
+
+/// Check for a statement that another thread may cancel, holding `cancelLock`: a cancel frees the diagnostic records.
+void CheckStatement(SQLRETURN result, SQLHSTMT statement, std::mutex& cancelLock);
 
 /// ODBC declares its input texts without const.
 inline SQLWCHAR* ToWide(const QString& text)

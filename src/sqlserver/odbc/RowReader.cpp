@@ -83,8 +83,10 @@ void Store(TRowStore::TRowWriter& row, int index, const TColumn& column, const c
 
 } // namespace
 
-TRowReader::TRowReader(SQLHSTMT statement, int columnCount, TTextReading reading, TDriverFamily family)
+TRowReader::TRowReader(
+    SQLHSTMT statement, std::mutex& cancelLock, int columnCount, TTextReading reading, TDriverFamily family)
     : FStatement(statement)
+    , FCancelLock(cancelLock)
 {
     SQLLEN rowSize = 0;
     for (int column = 0; column < columnCount; ++column) {
@@ -219,7 +221,7 @@ QVariant TRowReader::ReadInPieces(int column)
 
 void TRowReader::Verify(SQLRETURN result) const
 {
-    Check(result, SQL_HANDLE_STMT, FStatement);
+    CheckStatement(result, FStatement, FCancelLock);
 }
 
 } // namespace korvale::odbc

@@ -11,7 +11,7 @@ namespace korvale::odbc {
 
 class TRowReader {
 public:
-    TRowReader(SQLHSTMT statement, int columnCount, TTextReading reading, TDriverFamily family);
+    TRowReader(SQLHSTMT statement, std::mutex& cancelLock, int columnCount, TTextReading reading, TDriverFamily family);
     ~TRowReader();
     Q_DISABLE_COPY_MOVE(TRowReader)
 
@@ -35,6 +35,7 @@ private:
     void Verify(SQLRETURN result) const;
 
     SQLHSTMT FStatement;
+    std::mutex& FCancelLock;
     std::vector<TBuffer> FBuffers;
     int FBoundCount = 0;
     SQLULEN FCapacity = 1;

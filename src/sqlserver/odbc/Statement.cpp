@@ -52,6 +52,7 @@ void TStatement::SkipToEnd(const EMSError& error)
 
 void TStatement::Cancel()
 {
+    const std::lock_guard lock(FCancelLock);
     SQLCancel(FHandle.get());
 }
 
@@ -69,7 +70,7 @@ bool TStatement::SkipRowCounts()
         SQLSMALLINT columnCount = 0;
         Verify(SQLNumResultCols(FHandle.get(), &columnCount));
         if (columnCount > 0) {
-            FReader.emplace(FHandle.get(), columnCount, FTextReading, FSession.Family());
+            FReader.emplace(FHandle.get(), FCancelLock, columnCount, FTextReading, FSession.Family());
             return true;
         }
         SQLLEN rowCount = -1;
@@ -90,7 +91,7 @@ bool TStatement::Advance()
 
 void TStatement::Verify(SQLRETURN result) const
 {
-    Check(result, SQL_HANDLE_STMT, FHandle.get());
+    CheckStatement(result, FHandle.get(), FCancelLock);
 }
 
 } // namespace korvale::odbc

@@ -41,6 +41,7 @@ private:
     TTextReading FTextReading;
     std::deque<TBoundParam> FParams; // Before the handle, which must go first.
     TStatementHandle FHandle;
+    mutable std::mutex FCancelLock;
     std::optional<TRowReader> FReader;
     int FRowsAffected = -1;
     bool FRunning = false;
