@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <mutex>
 
 namespace korvale {
 
@@ -18,19 +19,38 @@ constexpr char HexPrefix[] = "HH00";
 
 enum class TDirection { Decrypt = 0, Encrypt = 1 };
 
+using TCipher = THandle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
+
+TCipher NewBlowfish(const QByteArray& key)
+{
+    TCipher cipher(EVP_CIPHER_CTX_new());
+    const bool done = cipher && EVP_EncryptInit_ex2(cipher.get(), EVP_bf_ecb(), nullptr, nullptr, nullptr)
+        && EVP_CIPHER_CTX_set_key_length(cipher.get(), static_cast<int>(key.size()))
+        && EVP_EncryptInit_ex2(cipher.get(), nullptr, UnsignedData(key), nullptr, nullptr);
+    if (!done)
+        RaiseCryptoError(u"The pass-phrase cipher failed"_s);
+    return cipher;
+}
+
 QByteArray Blowfish(const QByteArray& blocks, const QByteArray& key, TDirection direction)
 {
     if (key.isEmpty())
         throw ECryptoError(u"The pass-phrase key is empty."_s);
 
+    // Blowfish takes long to set a key up, and each mark needs the deployment's key three times.
     const TCryptoScope scope;
-    const THandle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher(EVP_CIPHER_CTX_new());
-    const int encrypt = static_cast<int>(direction);
+    static std::mutex inUse;
+    static QByteArray lastKey;
+    static TCipher cipher;
+    const std::scoped_lock lock(inUse);
+    if (key != lastKey) {
+        cipher = NewBlowfish(key);
+        lastKey = key;
+    }
+
     QByteArray result(blocks.size() + BlockSize, Qt::Uninitialized);
     int size = 0;
-    const bool done = cipher && EVP_CipherInit_ex2(cipher.get(), EVP_bf_ecb(), nullptr, nullptr, encrypt, nullptr)
-        && EVP_CIPHER_CTX_set_key_length(cipher.get(), static_cast<int>(key.size()))
-        && EVP_CipherInit_ex2(cipher.get(), nullptr, UnsignedData(key), nullptr, encrypt, nullptr)
+    const bool done = EVP_CipherInit_ex2(cipher.get(), nullptr, nullptr, nullptr, static_cast<int>(direction), nullptr)
         && EVP_CIPHER_CTX_set_padding(cipher.get(), 0)
         && EVP_CipherUpdate(
             cipher.get(), WritableData(result), &size, UnsignedData(blocks), static_cast<int>(blocks.size()));
