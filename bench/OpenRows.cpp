@@ -58,13 +58,6 @@ double HeapInUse()
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-/// So that the next repetition gets this one's.
-void KeepFreedMemory()
-{
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    mallopt(M_MMAP_MAX, 0);
-}
-
 void ExpectAllRows(benchmark::State& state, int rows)
 {
     if (rows != RowCount)

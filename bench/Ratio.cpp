@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <vector>
@@ -78,6 +80,12 @@ bool Report(const TRatio& ratio, const TBestFigures& figures)
 }
 
 } // namespace
+
+void KeepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_MAX, 0);
+}
 
 TRatio::TRatio(std::string title, TFigure measured, TFigure baseline, TGoal goal)
     : Title(std::move(title))

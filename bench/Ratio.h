@@ -35,6 +35,10 @@ constexpr TGoal AtLeast(double limit)
     return {limit, false};
 }
 
+/// Lets each repetition reuse the memory of the one before. Without it, a benchmark that allocates much also measures
+/// the system's page faults. Say "warm heap" in the title of a ratio that relies on it.
+void KeepFreedMemory();
+
 /// Constructing one adds it to the table that the program prints when its benchmarks have run.
 struct TRatio {
     TRatio(std::string title, TFigure measured, TFigure baseline, TGoal goal);

@@ -10,6 +10,7 @@ namespace {
 // Every operation on texts that would make a parser that looks back or ahead quadratic.
 void EditHostileSql(benchmark::State& state)
 {
+    KeepFreedMemory();
     QStringList statements;
     for (const QString& piece :
         {u"("_s, u"(select "_s, u"/*"_s, u"a."_s, u"not ("_s, u"case "_s, u"a = 1 or "_s, u"a, "_s})
@@ -25,8 +26,8 @@ void EditHostileSql(benchmark::State& state)
 }
 
 BENCHMARK(EditHostileSql)->Arg(2'000)->Arg(20'000);
-const TRatio Growth{
-    "Editing hostile SQL, 10 times the length", {"EditHostileSql/20000"}, {"EditHostileSql/2000"}, AtMost(20)};
+const TRatio Growth{"Editing hostile SQL, 10 times the length, warm heap", {"EditHostileSql/20000"},
+    {"EditHostileSql/2000"}, AtMost(20)};
 
 } // namespace
 } // namespace korvale::bench
