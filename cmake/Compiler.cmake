@@ -46,6 +46,10 @@ if(KORVALE_SANITIZERS)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
     add_link_options(-fsanitize=${KORVALE_SANITIZERS})
 endif()
+if(KORVALE_FUZZ)
+    # Every library reports its coverage; only the fuzz targets link the fuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
