@@ -97,6 +97,23 @@ TEST_F(SkinTest, SwitchingRestylesAnOpenFormAndBack)
     EXPECT_EQ(late.StyleController(), &BorderedEditStyle());
 }
 
+TEST_F(SkinTest, ABaseFormIsToldOfTheSkinFromItsCreationOnAndAdjustedAtEveryShow)
+{
+    class TRecordingForm : public TnvBaseFormSkinned {
+    public:
+        void SetSkinInfo(const TnvSkinInfo& skinInfo) override { Enabled.push_back(skinInfo.GetEnabled()); }
+        std::vector<bool> Enabled;
+    };
+    SwitchSkin(true);
+    const auto form = CreateForm<TRecordingForm>();
+    EXPECT_FALSE(form->DefaultSkinAdjusted());
+    SwitchSkin(false);
+    SwitchSkin(true);
+    EXPECT_THAT(form->Enabled, testing::ElementsAre(true, false, true));
+    form->show();
+    EXPECT_TRUE(form->DefaultSkinAdjusted());
+}
+
 TEST_F(SkinTest, DataInAnyOtherFormatLeavesSkinsOff)
 {
     for (const char* data : {"", "\x89PNG\r\n", "Korvale skin 2\n", "Korvale skin 1\nWindow=red",
