@@ -139,6 +139,28 @@ TEST_F(GridOutput, ExcelGetsFormattedCellsAndIsNotTriedAgainOnceItFailed)
     EXPECT_EQ(std::exchange(TRecordingExcel::Calls, {}).size(), 1);
 }
 
+TEST_F(GridOutput, ExcelGetsTheDisplayFormatOfADateInItsOwnCodes)
+{
+    for (const char* hidden : {"acName", "acGroup", "anPrice"})
+        Column(QString::fromLatin1(hidden)).SetVisible(false);
+    const std::pair<QString, QString> cases[] = {
+        {u"hh:nn"_s, u"dd.mm.yyyy hh:mm"_s},
+        {u"'ob' h:nn:ss.zzz"_s, u"dd.mm.yyyy \"ob\" h:mm:ss.000"_s},
+        {u"\"n\" NN 'z'"_s, u"dd.mm.yyyy \"n\" mm \"z\""_s},
+    };
+    GetDisplayFormats()->SetDateFormat(u"dd.mm.yyyy"_s);
+    for (const auto& [timeFormat, expected] : cases) {
+        GetDisplayFormats()->SetTimeFormat(timeFormat);
+        TnvCopyGridToClipboard([]() -> std::unique_ptr<IExcelApplication> {
+            return std::make_unique<TRecordingExcel>();
+        }).CopyToExcelAndBack(View.Controller());
+        const QStringList calls = std::exchange(TRecordingExcel::Calls, {});
+        ASSERT_GE(calls.size(), 2);
+        EXPECT_TRUE(calls[1].startsWith(u"2,1 "_s + expected + u' ')) << calls[1].toStdString();
+    }
+    GetDisplayFormats()->RestoreDefaults();
+}
+
 TEST_F(GridOutput, TheExportedFileHasTypedCells)
 {
     const QTemporaryDir folder;

@@ -65,6 +65,30 @@ QString DelimitedText(
     return text;
 }
 
+/// A date's display format in Excel's codes, which have "m" for the minutes, "0" for the thousandths, and only double
+/// quotes around text.
+QString ExcelDateTimeFormat(const QString& format)
+{
+    QString converted;
+    QChar quote;
+    for (const QChar character : format) {
+        if (!quote.isNull()) {
+            const bool ends = character == quote;
+            converted += ends ? u'"' : character;
+            if (ends)
+                quote = QChar();
+        } else if (character == u'\'' || character == u'"') {
+            quote = character;
+            converted += u'"';
+        } else if (character.toLower() == u'n') {
+            converted += u'm';
+        } else {
+            converted += character.toLower() == u'z' ? u'0' : character;
+        }
+    }
+    return converted;
+}
+
 void FillWorkbook(IExcelWorkbook& workbook, const TGridModel& model, const std::vector<TGridRow>& rows)
 {
     const QString textFormat = u"@"_s;
@@ -72,7 +96,9 @@ void FillWorkbook(IExcelWorkbook& workbook, const TGridModel& model, const std::
     int columnNumber = 0;
     for (const TGridColumn* column : model.VisibleColumns()) {
         const TFieldType type = CopiedType(*column);
-        const QString format = formats->FormatForExcel(formats->FormatForFieldType(type, textFormat), type);
+        QString format = formats->FormatForExcel(formats->FormatForFieldType(type, textFormat), type);
+        if (type == ftDateTime)
+            format = ExcelDateTimeFormat(format);
         int rowNumber = 1;
         workbook.SetCell(rowNumber, ++columnNumber, textFormat, column->Caption());
         for (const TGridRow& row : rows)
