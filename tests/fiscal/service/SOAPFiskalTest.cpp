@@ -8,6 +8,7 @@
 #include "taxservice/TrustedAuthority.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace korvale {
 
@@ -123,7 +124,7 @@ TEST_P(SOAPFiskalThreaded, RefusesAServerFromAnUnknownRoot)
     EXPECT_TRUE(FService.Requests().isEmpty());
 }
 
-// Each case would hang for an hour if the wrong time-out counted.
+// Each case would hang for an hour if the wrong time-out counted, and end at once if it were taken as milliseconds.
 TEST_P(SOAPFiskalThreaded, CutsOffAServerThatDoesNotAnswer)
 {
     QList<std::pair<int, int>> timeouts{{1, 3600}};
@@ -132,8 +133,11 @@ TEST_P(SOAPFiskalThreaded, CutsOffAServerThatDoesNotAnswer)
     for (const auto& [ofServer, ofRequest] : timeouts) {
         FService.LeaveNextUnanswered();
         TSOAPFiskal client(nullptr, Server(FService, ofServer), CompanyCertificate());
+        QElapsedTimer waited;
+        waited.start();
         EXPECT_THAT(client.RacuniRequest(*Invoice(), ofRequest).Error(true).toStdString(),
             testing::ContainsRegex(IsSlovenian() ? "cancelled" : "time(d )?out"));
+        EXPECT_GE(waited.elapsed(), 950);
     }
 }
 
