@@ -92,12 +92,20 @@ TEST_P(SOAPFiskalThreaded, ArchivesWhatItSendsSoThatItCanBeSentAgain)
         (QStringList{u"RacuniRequest_20160305080706.XML"_s, u"RacuniRequest_20160305080706_2.XML"_s}));
 }
 
+// A mobile premise is sent and archived as a premise; what cannot be signed is neither.
 TEST_P(SOAPFiskalThreaded, RegistersAMobilePremiseOnlyInSlovenia)
 {
-    if (IsSlovenian())
+    const TManualClock clock;
+    FClient.AddStoreFolderForSentdata(true, FFolder.path());
+    QStringList archived;
+    if (IsSlovenian()) {
         EXPECT_EQ(FClient.PoslovniProstorRequest(*Premise(), true).Error(false), QString());
-    else
+        archived = QStringList{u"PoslovniProstorRequest_20160305080706.XML"_s};
+    } else {
         EXPECT_THROW(FClient.PoslovniProstorRequest(*Premise(), true), EXmlError);
+    }
+    EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), archived);
+    EXPECT_EQ(FService.Requests().size(), archived.size());
 }
 
 TEST_P(SOAPFiskalThreaded, RaisesBeforeSendingAndCollectsAfter)
