@@ -79,6 +79,19 @@ TEST_F(MarkExports, WhatCannotBeSignedGivesAnErrorAndNoMark)
     EXPECT_THAT(errorOf(Mark()), HasSubstr("no certificate"));
 }
 
+// The fiscal client that signs follows the served country, but the mark is the same for both.
+TEST_F(MarkExports, AreTheSameInEitherCountryAndRefusedInAnother)
+{
+    for (const char* country : {"1", "2"}) {
+        const TScopedEnvironment served("KORVALE_COUNTRY", country);
+        EXPECT_EQ(Mark(), ExpectedMark(42)) << country;
+        EXPECT_EQ(Text(CalcZoiFromKey(DeletedKey, March5, 12.5)), ExpectedMark(43)) << country;
+    }
+    const TScopedEnvironment unknown("KORVALE_COUNTRY", "3");
+    EXPECT_EQ(Mark(), QString());
+    EXPECT_THAT(LastError(), HasSubstr("KORVALE_COUNTRY"));
+}
+
 TEST_F(MarkExports, AFaultInAnyQueryEndsTheCall)
 {
     GetTaxnumber(nullptr);

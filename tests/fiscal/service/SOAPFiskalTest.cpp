@@ -8,6 +8,7 @@
 #include "taxservice/TrustedAuthority.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace korvale {
 
@@ -91,12 +92,20 @@ TEST_P(SOAPFiskalThreaded, ArchivesWhatItSendsSoThatItCanBeSentAgain)
         (QStringList{u"RacuniRequest_20160305080706.XML"_s, u"RacuniRequest_20160305080706_2.XML"_s}));
 }
 
+// A mobile premise is sent and archived as a premise; what cannot be signed is neither.
 TEST_P(SOAPFiskalThreaded, RegistersAMobilePremiseOnlyInSlovenia)
 {
-    if (IsSlovenian())
+    const TManualClock clock;
+    FClient.AddStoreFolderForSentdata(true, FFolder.path());
+    QStringList archived;
+    if (IsSlovenian()) {
         EXPECT_EQ(FClient.PoslovniProstorRequest(*Premise(), true).Error(false), QString());
-    else
+        archived = QStringList{u"PoslovniProstorRequest_20160305080706.XML"_s};
+    } else {
         EXPECT_THROW(FClient.PoslovniProstorRequest(*Premise(), true), EXmlError);
+    }
+    EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), archived);
+    EXPECT_EQ(FService.Requests().size(), archived.size());
 }
 
 TEST_P(SOAPFiskalThreaded, RaisesBeforeSendingAndCollectsAfter)
@@ -123,7 +132,7 @@ TEST_P(SOAPFiskalThreaded, RefusesAServerFromAnUnknownRoot)
     EXPECT_TRUE(FService.Requests().isEmpty());
 }
 
-// Each case would hang for an hour if the wrong time-out counted.
+// Each case would hang for an hour if the wrong time-out counted, and end at once if it were taken as milliseconds.
 TEST_P(SOAPFiskalThreaded, CutsOffAServerThatDoesNotAnswer)
 {
     QList<std::pair<int, int>> timeouts{{1, 3600}};
@@ -132,8 +141,11 @@ TEST_P(SOAPFiskalThreaded, CutsOffAServerThatDoesNotAnswer)
     for (const auto& [ofServer, ofRequest] : timeouts) {
         FService.LeaveNextUnanswered();
         TSOAPFiskal client(nullptr, Server(FService, ofServer), CompanyCertificate());
+        QElapsedTimer waited;
+        waited.start();
         EXPECT_THAT(client.RacuniRequest(*Invoice(), ofRequest).Error(true).toStdString(),
             testing::ContainsRegex(IsSlovenian() ? "cancelled" : "time(d )?out"));
+        EXPECT_GE(waited.elapsed(), 950);
     }
 }
 

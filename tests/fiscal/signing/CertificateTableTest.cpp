@@ -88,6 +88,31 @@ TEST_F(CertificateTable, AnotherUsersCertificateNeedsThePermission)
     EXPECT_EQ(Loaded(), "of user 7"_ba);
 }
 
+// Bor's own row on the function decides, since it is read anew after each change.
+TEST_F(CertificateTable, ReadingTheFunctionIsNotEnoughForAnotherUsersCertificate)
+{
+    const TManualClock clock;
+    const TFakeUserInterface user;
+    LogIn(UserBor);
+    const std::tuple<QStringView, bool> rights[] = {
+        {u"1, 0, 0, 0", false}, {u"1, 1, 0, 0", true}, {u"0, 0, 0, 1", false}, {u"1, 1, 32767, 0", true}};
+    for (const auto& [selectUpdatePeriodDelete, loads] : rights) {
+        Server.RunScript(u"delete dbo.tSV_Security where acEntity = 'SIFMAILJOURNALCERTUSR' "
+                         "insert dbo.tSV_Security (acEntity, anId, anType, anSelect, anUpdate, anUpdatePeriod, "
+                         "anDelete) values ('SIFMAILJOURNALCERTUSR', 2, 0, %1)"_s.arg(selectUpdatePeriodDelete));
+        GetAuthorizationCheck(TnvAuthResponse::atrSilent).Clear();
+        Record.Clear();
+        if (loads) {
+            EXPECT_TRUE(Record.LoadFromDB(1)) << selectUpdatePeriodDelete.toString().toStdString();
+            EXPECT_EQ(Loaded(), "of user 7"_ba);
+        } else {
+            EXPECT_THROW(Record.LoadFromDB(1), EAbort) << selectUpdatePeriodDelete.toString().toStdString();
+            EXPECT_FALSE(Record.IsLoaded());
+        }
+    }
+    EXPECT_EQ(user.Messages.size(), 2);
+}
+
 TEST_F(CertificateTable, AFailedQueryRaisesAndNeverGivesThePreviousRow)
 {
     ASSERT_TRUE(Record.LoadFromDB(2));
