@@ -37,6 +37,11 @@ QList<TGridCondition> GridConditionsOf(const TVoStoredCriterion& criterion, cons
             {&column, foLessEqual, ValueOr(criterion.Values.value(1), highest)}};
     }
     const QVariant value = ValueOr(criterion.Values.value(0), Null());
+    // An empty text gets no wildcards in the stored form either, and so asks for an empty text.
+    const bool isPattern =
+        criterion.Comparison == coContains || criterion.Comparison == coStarts || criterion.Comparison == coEnds;
+    if (isPattern && VarIsStr(value) && VarToStr(value).isEmpty())
+        return {{&column, foEqual, value}};
     if (!VarIsNull(value))
         return {{&column, GridOperators.at(static_cast<size_t>(criterion.Comparison)), value}};
     if (criterion.Comparison == coGTOrEquals || criterion.Comparison == coLTOrEquals)

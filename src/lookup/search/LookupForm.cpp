@@ -8,6 +8,8 @@
 #include "controls/grids/table/TableView.h"
 #include "lookup/combo/LookupComboBox.h"
 #include "platform/Text.h"
+#include "platform/Variant.h"
+#include "sqlserver/Command.h"
 
 namespace korvale {
 
@@ -49,7 +51,16 @@ TnvLookupForm2::TnvLookupForm2(TVoCustomLookupComboBox& sender)
         throw Exception(u"SearchFields not set !"_s);
     FKeyField = BarListItem(source.SearchFields, 0);
     FStatement = TSearchStatement(source.SQL);
-    OpenOwnDataSet(nullptr, {});
+    // The statement is the lookup's own, and so are the values of its parameters.
+    TParams params;
+    if (const TVoParamValueRequiredEvent supply = sender.Properties().OnParamValueRequired) {
+        for (const QString& name : ParamNames(source.SQL)) {
+            QVariant value;
+            supply(name, value);
+            params.Add(name).SetValue(VarIsEmpty(value) ? Null() : value);
+        }
+    }
+    OpenOwnDataSet(nullptr, params);
     QList<TLookupListColumn> columns;
     const TVoDataSourceColumns& given = source.Columns;
     for (int index = 0; index < given.FieldNameCount(); ++index)

@@ -121,6 +121,26 @@ TEST_F(InplaceLookup, ARecordKeepsItsValueWhenTheChoiceIsRefused)
     EXPECT_TRUE(editor.Focused());
 }
 
+TEST_F(InplaceLookup, TheCustomButtonOfACellPutsTheRowChosenInTheFilterDialogIntoTheRecord)
+{
+    ShowLines();
+    TVoCustomLookupComboBox& editor = Edit(*View, 0);
+    const int button = editor.Properties().IndexOfButton(CustomButtonTag);
+    ASSERT_GE(button, 0);
+    {
+        // The dialog lists from the cell's value on.
+        const TOnNextWindow dialog([](QWidget& window) {
+            window.findChild<TVoGrid*>()->Lookup().DataProvider().WaitForRows();
+            PressKey(Qt::Key_Down);
+            PressKey(Qt::Key_Down);
+            PressKey(Qt::Key_Return);
+        });
+        Click(editor, editor.ButtonRect(button).center());
+    }
+    EXPECT_EQ(Item(), u"B02"_s);
+    EXPECT_EQ(editor.Text(), u"B02 - Blueberry"_s);
+}
+
 TEST_F(InplaceLookup, EditsAColumnOfATreeList)
 {
     auto& tree = *new TnvcxTreeList(Form.get());

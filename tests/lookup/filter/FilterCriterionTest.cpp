@@ -157,6 +157,9 @@ TEST_F(FilterCriterion, HidesTheRowsOfAGridView)
     EXPECT_EQ(shown(coStarts, gdtString, {u"a"_s}), 1);
     EXPECT_EQ(shown(coEnds, gdtString, {u"b"_s}), 2);
     EXPECT_EQ(shown(coContains, gdtString, {u"a"_s}), 3);
+    // As in the dialog: an empty text has no wildcards, and asks for an empty name.
+    EXPECT_EQ(shown(coContains, gdtString, {u""_s}), 0);
+    EXPECT_EQ(shown(coStarts, gdtString, {u"%"_s}), 0);
     EXPECT_EQ(shown(coBetween, gdtDateTime, {Null(), EncodeDate(2000, 1, 1)}), 1);
     EXPECT_EQ(shown(coDiffers, gdtDateTime, {Null()}), 2);
 }

@@ -237,6 +237,19 @@ TEST_F(LookupFormTest, NeedsAKeyOrTheSearchFieldsOfALookup)
     Form = CreateForm<TnvLookupForm2>(combo);
     EXPECT_EQ(Numbers(Shown()), u"562"_s);
     EXPECT_EQ(View().DataController().Columns()[1]->Caption(), u"Naziv"_s);
+
+    // The lookup's own statement needs the values that its owner gives it, for every search too.
+    source.SQL = u"select acKey, acName from tDoc where acKind = :Kind order by acKey"_s;
+    combo.Lookup().SetCustomDataSource(source);
+    combo.Properties().OnParamValueRequired = [](const QString& name, QVariant& value) {
+        if (name == u"Kind")
+            value = u"b"_s;
+    };
+    Form = CreateForm<TnvLookupForm2>(combo);
+    EXPECT_EQ(Numbers(Shown()), u"381"_s);
+    ShowActive(*Form);
+    SearchFor(u"1"_s);
+    EXPECT_EQ(Numbers(Shown()), u"81"_s);
 }
 
 } // namespace korvale
