@@ -1,5 +1,6 @@
 #include "forms/Workspace.h"
 
+#include "controls/dialogs/WidgetUserInterface.h"
 #include "fixtures/Authorization.h"
 #include "forms/factory/FormClasses.h"
 #include "forms/organiser/MDIMainForm.h"
@@ -130,6 +131,35 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_FALSE(document->Visible());
     EXPECT_EQ(Open(request(u"RACUNI"_s, u"3100"_s)), document);
     EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
+}
+
+TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserBor);
+    Use(Tabs);
+    const auto previous = InstallUserInterface(std::make_shared<TWidgetUserInterface>());
+    QStringList shown;
+    const auto answer = [&](QWidget& message) {
+        shown << message.windowTitle();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        PressKey(Qt::Key_Return);
+    };
+    {
+        const TOnNextWindow user(answer);
+        EXPECT_THROW(Open([](TnvDataExchgParamDB& params) { params.SetAuthorization(u"PLACE"_s); }), EAbort);
+    }
+    TfrmProbe::OnStep = [](TfrmProbe&, const QString& step) {
+        if (step == u"Receive")
+            throw Exception(u"Ni podatkov"_s);
+    };
+    {
+        const TOnNextWindow user(answer);
+        EXPECT_TRUE(Open({}, u"x"_s));
+    }
+    InstallUserInterface(previous);
+    EXPECT_EQ(shown, (QStringList{u"Napaka"_s, u"Napaka"_s}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNone)
