@@ -1,5 +1,7 @@
 #include "forms/Workspace.h"
 
+#include "common/log/Log.h"
+#include "common/log/LogReader.h"
 #include "controls/dialogs/WidgetUserInterface.h"
 #include "fixtures/Authorization.h"
 #include "forms/factory/FormClasses.h"
@@ -8,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 namespace korvale {
 namespace {
@@ -183,6 +186,25 @@ TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNo
     };
     EXPECT_THROW(Open({}, u"x"_s), std::out_of_range);
     EXPECT_TRUE(List().Items(1)->isVisible());
+}
+
+TEST_F(FactoryTest, AnErrorInTheDataIsLoggedWithTheFactoryAsItsSender)
+{
+    const QTemporaryDir folder;
+    const QString logFile = folder.filePath(u"log.db"_s);
+    SetLogSettings({.LogFileName = logFile});
+    Use(Tabs);
+    TfrmProbe::OnStep = [](TfrmProbe&, const QString& step) {
+        if (step == u"Receive")
+            throw EConvertError(u"Ni številka"_s);
+    };
+    const TOnNextWindow message([](QWidget&) { PressKey(Qt::Key_Return); });
+    Factory.setObjectName(u"Prodaja"_s);
+    EXPECT_TRUE(Open({}, u"x"_s));
+    GetLog()->FlushLogBatch();
+    SetLogSettings({});
+    EXPECT_THAT(TLogReader(logFile).Query("select SenderName, ObjectName, Operation, ExceptObject from Log"),
+        ElementsAre(u"TSalesFactory|Prodaja|Factory.CreateForm.SendMerge|EConvertError"));
 }
 
 TEST_F(FactoryTest, AModalFormCanBeReadAfterwardsUnlessItIsFreed)
