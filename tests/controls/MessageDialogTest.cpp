@@ -86,6 +86,33 @@ TEST_F(MessageDialogTest, TheGuardShowsItThroughTheUserInterface)
     InstallUserInterface(previous);
 }
 
+TEST_F(MessageDialogTest, TheUserAnswersUnderTheNormalCursorAndTheBusyOnesComeBack)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto expectNoBusyCursor = [](QWidget&) {
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // What the handlers of the dialog set for themselves, they take back themselves.
+        QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+        QGuiApplication::restoreOverrideCursor();
+        PressKey(Qt::Key_Escape);
+    };
+    {
+        const TOnNextWindow user(expectNoBusyCursor);
+        EXPECT_EQ(ShowMessageDialogBasic(u"Brišem?"_s, mtConfirmation, mbOK | mbCancel), 2);
+    }
+    {
+        const TOnNextWindow user(expectNoBusyCursor);
+        EXPECT_EQ(TnvInputBox(nullptr, u"Vnos"_s, u"Oznaka"_s, u"PP1"_s).Execute(), u"PP1"_s);
+    }
+    for (const Qt::CursorShape shape : {Qt::BusyCursor, Qt::WaitCursor}) {
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), shape);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 /// The temporary folder is the test's own, and so is the desktop's opener.
 class DetailsFileTest : public TWidgetTest {
 protected:

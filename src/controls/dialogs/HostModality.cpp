@@ -5,7 +5,26 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace korvale {
+
+TUsersTurn::TUsersTurn()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+        FLifted << *cursor;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+TUsersTurn::~TUsersTurn()
+{
+    // What the dialog's own handlers set, they have taken back.
+    std::for_each(
+        FLifted.rbegin(), FLifted.rend(), [](const QCursor& cursor) { QGuiApplication::setOverrideCursor(cursor); });
+}
 
 THostModality::THostModality(QWidget& dialog)
 {

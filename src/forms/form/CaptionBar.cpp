@@ -156,18 +156,25 @@ void TCaptionBar::PlaceButtons(int clientWidth, int barHeight, int buttonSize, i
 void TCaptionBar::ShowActive(bool isActive, const TSkinPainter* skin)
 {
     TColor color = isActive ? ActiveColor : InactiveColor;
-    std::optional<TColor> textColor;
+    std::optional<TColor> skinTextColor;
     if (skin) {
         const TSkinData& colors = skin->Skin();
         color = FromQColor(isActive ? colors.Caption : MixColors(colors.Caption, colors.Window, 55));
-        textColor = FromQColor(colors.CaptionText);
+        skinTextColor = FromQColor(colors.CaptionText);
     }
     SetColor(color);
     SetColorTo(color);
     SetHeaderColor(color);
     SetHeaderColorTo(color);
-    lnvCaption->SetTextColor(textColor);
-    DrawGlyphs(ToQColor(textColor.value_or(GlyphColor)));
+    // Without a skin the label keeps its own colour, which a skin's only stands in for.
+    if (skinTextColor) {
+        if (!std::exchange(FHasSkinTextColor, true))
+            FOwnTextColor = lnvCaption->Style().TextColor;
+        lnvCaption->SetTextColor(skinTextColor);
+    } else if (std::exchange(FHasSkinTextColor, false)) {
+        lnvCaption->SetTextColor(FOwnTextColor);
+    }
+    DrawGlyphs(ToQColor(skinTextColor.value_or(GlyphColor)));
 }
 
 void TCaptionBar::DrawGlyphs(const QColor& color)

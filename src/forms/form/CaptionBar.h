@@ -49,6 +49,8 @@ private:
     TMainModalForm& FForm;
     QColor FGlyphColor;
     bool FHasOwnIcon = false;
+    bool FHasSkinTextColor = false;
+    std::optional<TColor> FOwnTextColor; ///< The label's, while it has the skin's.
 };
 
 } // namespace korvale

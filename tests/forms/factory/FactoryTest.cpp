@@ -1,5 +1,8 @@
 #include "forms/Workspace.h"
 
+#include "common/log/Log.h"
+#include "common/log/LogReader.h"
+#include "controls/dialogs/WidgetUserInterface.h"
 #include "fixtures/Authorization.h"
 #include "forms/factory/FormClasses.h"
 #include "forms/organiser/MDIMainForm.h"
@@ -7,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 namespace korvale {
 namespace {
@@ -132,6 +136,35 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
 }
 
+TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserBor);
+    Use(Tabs);
+    const auto previous = InstallUserInterface(std::make_shared<TWidgetUserInterface>());
+    QStringList shown;
+    const auto answer = [&](QWidget& message) {
+        shown << message.windowTitle();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        PressKey(Qt::Key_Return);
+    };
+    {
+        const TOnNextWindow user(answer);
+        EXPECT_THROW(Open([](TnvDataExchgParamDB& params) { params.SetAuthorization(u"PLACE"_s); }), EAbort);
+    }
+    TfrmProbe::OnStep = [](TfrmProbe&, const QString& step) {
+        if (step == u"Receive")
+            throw Exception(u"Ni podatkov"_s);
+    };
+    {
+        const TOnNextWindow user(answer);
+        EXPECT_TRUE(Open({}, u"x"_s));
+    }
+    InstallUserInterface(previous);
+    EXPECT_EQ(shown, (QStringList{u"Napaka"_s, u"Napaka"_s}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNone)
 {
     Use(Tabs);
@@ -153,6 +186,25 @@ TEST_F(FactoryTest, AnErrorInTheDataLeavesTheFormOpenAndOneInItsCreationLeavesNo
     };
     EXPECT_THROW(Open({}, u"x"_s), std::out_of_range);
     EXPECT_TRUE(List().Items(1)->isVisible());
+}
+
+TEST_F(FactoryTest, AnErrorInTheDataIsLoggedWithTheFactoryAsItsSender)
+{
+    const QTemporaryDir folder;
+    const QString logFile = folder.filePath(u"log.db"_s);
+    SetLogSettings({.LogFileName = logFile});
+    Use(Tabs);
+    TfrmProbe::OnStep = [](TfrmProbe&, const QString& step) {
+        if (step == u"Receive")
+            throw EConvertError(u"Ni številka"_s);
+    };
+    const TOnNextWindow message([](QWidget&) { PressKey(Qt::Key_Return); });
+    Factory.setObjectName(u"Prodaja"_s);
+    EXPECT_TRUE(Open({}, u"x"_s));
+    GetLog()->FlushLogBatch();
+    SetLogSettings({});
+    EXPECT_THAT(TLogReader(logFile).Query("select SenderName, ObjectName, Operation, ExceptObject from Log"),
+        ElementsAre(u"TSalesFactory|Prodaja|Factory.CreateForm.SendMerge|EConvertError"));
 }
 
 TEST_F(FactoryTest, AModalFormCanBeReadAfterwardsUnlessItIsFreed)

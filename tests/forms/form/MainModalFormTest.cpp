@@ -110,6 +110,27 @@ TEST_F(MainModalFormTest, LaysOutTheCaptionBarForMouseAndTouch)
     EXPECT_FALSE(form);
 }
 
+TEST_F(MainModalFormTest, TheCaptionBarIsGreyWithoutASkinAndTheLabelKeepsItsOwnColour)
+{
+    const QPointer<TMainModalForm> form = Open<TMainModalForm>();
+    const TCaptionBar& bar = *form->pCaption;
+    constexpr TColor own = 0x0000FF;
+    bar.lnvCaption->SetTextColor(own);
+    const auto colours = [&](bool isActive) {
+        form->RepaintCaption(isActive);
+        return std::pair(bar.Color(), bar.lnvCaption->TextColor());
+    };
+    EXPECT_EQ(colours(true), std::pair(TColor(0xD1D1D1), own));
+    EXPECT_EQ(colours(false), std::pair(TColor(0x999999), own));
+
+    SwitchSkin(true);
+    const auto [skinned, skinText] = colours(true);
+    EXPECT_NE(skinned, TColor(0xD1D1D1));
+    EXPECT_NE(skinText, own);
+    SwitchSkin(false);
+    EXPECT_EQ(colours(false), std::pair(TColor(0x999999), own));
+}
+
 TEST_F(MainModalFormTest, EnterMovesTheFocusExceptInAMemo)
 {
     const TProbeRef form = Open();
