@@ -76,8 +76,15 @@ void SetLogSettings(TLogSettings settings)
 
 void SetLogSqlMonitorFactory(TLogSqlMonitorFactory factory)
 {
-    const std::scoped_lock lock(State().Lock);
-    State().MonitorFactory = std::move(factory);
+    std::shared_ptr<TnvLog> log;
+    {
+        const std::scoped_lock lock(State().Lock);
+        State().MonitorFactory = std::move(factory);
+        log = State().Log;
+    }
+    // A log that was switched on before there was a monitor to make gets one now.
+    if (log && log->SQLMonitorEnabled())
+        log->SetSQLMonitorEnabled(true);
 }
 
 std::shared_ptr<TnvLog> GetLog()

@@ -24,7 +24,8 @@ TLogSettings LogSettings();
 // A change of the file's name ends the present log, which writes what it still holds.
 void SetLogSettings(TLogSettings settings);
 
-// Without a factory, SQLMonitorEnabled has no events to log.
+// Without a factory, SQLMonitorEnabled has no events to log. A log that is switched on gets its monitor as soon as
+// there is a factory.
 void SetLogSqlMonitorFactory(TLogSqlMonitorFactory factory);
 
 class TnvLog {

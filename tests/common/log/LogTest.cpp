@@ -10,6 +10,7 @@
 #include "platform/Literals.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -135,6 +136,34 @@ TEST_F(LogThreaded, OperationsAndSqlEventsAreLoggedOnlyWhenSwitchedOn)
 
     EXPECT_THAT(Logged("FormName, ControlName, SenderName, ObjectName, AppName, Operation, SenderProp"),
         ElementsAre(u"<nil>|NULL|QObject|Form|App|Open|prop"_s, u"Form|SQL monitor|Query|NULL|NULL|Params|select 1"_s));
+}
+
+TEST_F(LogThreaded, AMonitorWiredAfterTheSwitchStillReports)
+{
+    struct TMonitor : ILogSqlMonitor {
+        explicit TMonitor(bool& isActive)
+            : IsActive(isActive)
+        {
+        }
+        void SetActive(bool active) override { IsActive = active; }
+        bool& IsActive;
+    };
+    bool isActive = false;
+    TLogSqlHandler report;
+    GetLog()->SetSQLMonitorEnabled(true);
+    const auto unwiring = qScopeGuard([] { SetLogSqlMonitorFactory({}); });
+    SetLogSqlMonitorFactory([&](TLogSqlHandler handler) {
+        report = std::move(handler);
+        return std::make_unique<TMonitor>(isActive);
+    });
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(isActive);
+    QObject query;
+    query.setObjectName(u"Query"_s);
+    report(&query, u"select 1"_s, 1);
+
+    EXPECT_THAT(
+        Logged("ControlName, SenderName, Operation, SenderProp"), ElementsAre(u"SQL monitor|Query|Execute|select 1"_s));
 }
 
 TEST_F(LogThreaded, ShowsTheRegisteredPreviewForm)

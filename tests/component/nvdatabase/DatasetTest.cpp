@@ -41,6 +41,8 @@ TEST_F(FrameworkDataset, AFailedOpenIsLoggedAndHiddenUnlessAskedFor)
     const fixtures::TScopedLog log;
     const fixtures::THookRecorder hooks(Database);
     TnvDataset query;
+    query.setObjectName(u"qMissing"_s);
+    query.SetUpdatingTable(u"Missing"_s);
     query.SetSQL(u"select * from Missing"_s);
     query.Open();
     EXPECT_FALSE(query.Active());
@@ -55,6 +57,8 @@ TEST_F(FrameworkDataset, AFailedOpenIsLoggedAndHiddenUnlessAskedFor)
         ElementsAre(
             u"On Open SQL: select * from Missing|Hidden Exception"_s, u"On Open SQL: select * from Missing|"_s));
     EXPECT_THAT(log.Operations(), ElementsAre(u"OnOpen. SQL --> select * from Missing"_s));
+    EXPECT_THAT(log.Rows("SenderName, ObjectName, ExceptObject, SenderProp"),
+        ElementsAre(u"TnvDataset|qMissing|EMSError|TableName --> Missing\r\nSQL --> select * from Missing"_s));
 }
 
 TEST_F(FrameworkDataset, APreparedOpenIsTimedAndCostsOneRoundTrip)

@@ -45,10 +45,13 @@ public:
     ~TScopedLog() { SetLogSettings({}); }
     Q_DISABLE_COPY_MOVE(TScopedLog)
 
-    QStringList Operations() const
+    QStringList Operations() const { return Rows("Operation"); }
+
+    /// The values of those columns, joined by "|", a row a line.
+    QStringList Rows(const QByteArray& columns) const
     {
         GetLog()->FlushLogBatch();
-        return TLogReader(FFileName).Query("select Operation from Log order by AnNo");
+        return TLogReader(FFileName).Query(("select " + columns + " from Log order by AnNo").constData());
     }
 
 private:
