@@ -1,5 +1,8 @@
 #include "dataaccess/Support.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <future>
 
 namespace korvale {
@@ -59,6 +62,31 @@ TEST_F(ConnectionPoolThreaded, CleansUpIdleConnectionsAndLetsBusyOnesOutliveIt)
     EXPECT_EQ(busy->Native().Connection().QueryRows(u"select 1"_s).size(), 1);
     busy->Release(false);
     EXPECT_TRUE(ServerComesToHave(0));
+}
+
+TEST_F(ConnectionPoolThreaded, AnEventLoopClosesTheIdleConnectionsEveryMinute)
+{
+    Pool = NewLookupPool(Server, 3);
+    auto* const timer = Pool->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    // A pool made before the application starts its timer once it is used.
+    int argumentCount = 0;
+    const QCoreApplication application(argumentCount, nullptr);
+    TVoConnectionPtr connection = std::async(std::launch::async, [&] { return Pool->AcquireConnection(); }).get();
+    EXPECT_FALSE(timer->isActive());
+    Pool->AcquireConnection()->Release(false);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 60000);
+
+    timer->setInterval(1);
+    EXPECT_TRUE(testdb::TServer::WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Pool->Count() == 2;
+    }));
+    EXPECT_TRUE(ServerComesToHave(2));
+    EXPECT_TRUE(connection->Busy());
 }
 
 TEST_F(ConnectionPoolThreaded, KeepsNoConnectionThatFailedToOpen)

@@ -71,6 +71,25 @@ TEST_F(FetchThreaded, OpensAStatementThatCannotBeCounted)
     EXPECT_EQ(Grid.Heard(), u"clear, start 3?, fields, rows 1-3, rows 4-5, end 5"_s);
 }
 
+TEST_F(FetchThreaded, ATotalThatCountingTheTableWouldGetWrongIsNotPromised)
+{
+    const std::pair<QString, int> statements[]{
+        {u"select distinct left(acCode, 1) as acCode, '' as acName from tItem"_s, 5},
+        {u"select top 3 acCode, acName from tItem"_s, 3},
+        {u"select left(acCode, 1) as acCode, max(acName) as acName from tItem group by left(acCode, 1)"_s, 5},
+        {u"select acCode, acName from tItem where anQId in (select distinct top 2 anQId from tItem)"_s, 2},
+    };
+    for (const auto& [sql, rows] : statements) {
+        TVoDataProviderOpenParams request = Request();
+        request.ReturnRows = 1;
+        request.DataSourceInfo.SQL = sql;
+        Found(request);
+        const QString counted = rows == 2 ? u"start 2, fields, rows 1-1, rows 2-2, end 2"_s
+                                          : u"start 1?, fields, rows 1-1, rows 2-%1, end %1"_s.arg(rows);
+        EXPECT_EQ(Grid.Heard(), u"clear, "_s + counted) << qPrintable(sql);
+    }
+}
+
 TEST_F(FetchThreaded, StopsAtTheRowLimitOnlyWhereItCanSaySo)
 {
     AddItems(400);

@@ -23,12 +23,13 @@ bool HasOuterWord(const QString& sql, std::initializer_list<QStringView> words)
         SignificantSqlTokens(sql), [&](const TSqlToken& token) { return token.Depth == 0 && token.IsAnyWord(words); });
 }
 
-/// A count is made of FROM and WHERE alone, which lack the declarations before a SELECT and the queries after it.
+/// A count is made of FROM and WHERE alone, which lack the declarations before a SELECT, the queries after it, and
+/// whatever makes the rows fewer than those of the tables: grouping, DISTINCT and a limit.
 QString CountStatement(TVoSQLParser statement)
 {
     const QString sql = statement.SQL();
     const bool isCountable = !statement.GetFrom().isEmpty() && SignificantSqlTokens(sql).front().IsWord(u"SELECT")
-        && !HasOuterWord(sql, {u"UNION"});
+        && !HasOuterWord(sql, {u"UNION", u"DISTINCT", u"TOP", u"GROUP", u"HAVING", u"OFFSET"});
     return isCountable ? statement.ConvertSQLToCount(false) : QString();
 }
 

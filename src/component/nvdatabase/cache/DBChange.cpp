@@ -68,7 +68,8 @@ std::optional<TDBChange> Read(bool force)
         return std::nullopt;
     state.LastAttempt = started;
     const TDateTime startTime = Now();
-    const auto seconds = static_cast<int>((started - state.LastSuccess + 500) / 1000);
+    // Rounded up: the windows of two polls overlap rather than leave a change between them.
+    const auto seconds = static_cast<int>((started - state.LastSuccess + 999) / 1000);
 
     lock.unlock();
     const std::optional<QString> tables = ChangedTables(seconds);

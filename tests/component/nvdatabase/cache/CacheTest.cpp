@@ -222,6 +222,18 @@ TEST_F(Cache, AFailedPollLosesNoChangeAndIsNotRepeatedAtOnce)
     EXPECT_EQ(SecondsPolled(), (QStringList{u"6"_s, u"12"_s}));
 }
 
+TEST_F(Cache, NoChangeFallsBetweenTwoPolls)
+{
+    const TCachedCopy copy = Items.Items(1);
+    Clock.Advance(6s);
+    EXPECT_EQ(Items.Items(1), copy);
+    Clock.Advance(300ms);
+    Server.RunScript(u"insert tSV_TableChgLog values ('tItem', getdate())"_s);
+    Clock.Advance(5100ms);
+    EXPECT_NE(Items.Items(1), copy);
+    EXPECT_EQ(SecondsPolled(), (QStringList{u"6"_s, u"6"_s}));
+}
+
 TEST_F(Cache, TheStatementsAreBuiltFromTheFields)
 {
     Items.Query().SetIgnoreFields(u"ACDATA"_s);
