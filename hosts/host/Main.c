@@ -18,8 +18,10 @@ static void PrintHelp(FILE* stream)
 {
     fputs("usage: korvale-host [--library FILE] CALL...\n\nEach CALL is one of:\n", stream);
     ListExports(stream);
-    fputs("\nInit takes the password from the environment variable KORVALE_PASSWORD.\n"
-          "A DATE is 2016-03-05, 2016-03-05T08:07:06 or an OLE date's number. An AMOUNT has a decimal point.\n"
+    fputs("\nInit takes the password from the environment variable KORVALE_PASSWORD. A SERVER is a host name or\n"
+          "address, with ,PORT after it for another port than 1433.\n"
+          "A DATE is 2016-03-05, 2016-03-05T08:07:06 or an OLE date's number. An AMOUNT has a point, if any, as its\n"
+          "decimal separator: 12.50 or 1234.\n"
           "WITH_TAX_NUMBER is true or false. The text (null) is passed as a null pointer.\n\n"
           "Every call prints one line, Init an empty one; CalcFiscalNum prints the number, a tab and the status.\n"
           "A call that fails also prints its error to standard error, and the next one is still made.\n"

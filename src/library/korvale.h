@@ -49,8 +49,9 @@ extern "C" {
 #endif
 
 /*
- * Stores the SQL Server login. The first function that needs the database connects with it, and from then on Init
- * has no effect. A connection that failed or was lost is tried again by the next call.
+ * Stores the SQL Server login. The server is a host name or address, with ",PORT" after it for another port than
+ * 1433. The first function that needs the database connects with it, and from then on Init has no effect. A
+ * connection that failed or was lost is tried again by the next call.
  */
 KORVALE_API void KORVALE_CALL Init(
     KorvaleText server, KorvaleText database, KorvaleText userName, KorvaleText password);
