@@ -42,6 +42,21 @@ TLogSqlMonitorFactory MonitorFactory()
     return State().MonitorFactory;
 }
 
+void InstallMonitorFactory(TLogSqlMonitorFactory factory, bool replace)
+{
+    std::shared_ptr<TnvLog> log;
+    {
+        const std::scoped_lock lock(State().Lock);
+        if (!replace && State().MonitorFactory)
+            return;
+        State().MonitorFactory = std::move(factory);
+        log = State().Log;
+    }
+    // The monitor may have been switched on before there was a factory to make it.
+    if (log && log->SQLMonitorEnabled())
+        log->SetSQLMonitorEnabled(true);
+}
+
 QString OwnerName(const QObject* component)
 {
     const QObject* owner = component ? OwnerOf(component) : nullptr;
@@ -76,8 +91,12 @@ void SetLogSettings(TLogSettings settings)
 
 void SetLogSqlMonitorFactory(TLogSqlMonitorFactory factory)
 {
-    const std::scoped_lock lock(State().Lock);
-    State().MonitorFactory = std::move(factory);
+    InstallMonitorFactory(std::move(factory), true);
+}
+
+void OfferLogSqlMonitorFactory(const TLogSqlMonitorFactory& factory)
+{
+    InstallMonitorFactory(factory, false);
 }
 
 std::shared_ptr<TnvLog> GetLog()

@@ -45,10 +45,13 @@ public:
     ~TScopedLog() { SetLogSettings({}); }
     Q_DISABLE_COPY_MOVE(TScopedLog)
 
-    QStringList Operations() const
+    QStringList Operations() const { return Rows("select Operation from Log order by AnNo"); }
+
+    /// Each row of the query as its values joined with "|", once the waiting rows are written.
+    QStringList Rows(const char* sql) const
     {
         GetLog()->FlushLogBatch();
-        return TLogReader(FFileName).Query("select Operation from Log order by AnNo");
+        return TLogReader(FFileName).Query(sql);
     }
 
 private:
