@@ -66,10 +66,10 @@ TnvDatabase::~TnvDatabase()
     TInstanceList<TnvDatabase>::Remove(*this);
 }
 
-// A thread without a connection has none that is connected, and must not wait at the cap for one only to say so.
+// A thread that would need a new connection has none that is connected, and must not wait at the cap to say so.
 bool TnvDatabase::Connected()
 {
-    const TMSConnection* connection = IsSDAC() ? FPool->FindConnection() : nullptr;
+    const TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr;
     return connection && connection->Connected();
 }
 
@@ -130,7 +130,7 @@ void TnvDatabase::Disconnect(const QString& message)
         FDisconnectMessage = message;
     }
     SetCanConnect(false);
-    if (TMSConnection* connection = IsSDAC() ? FPool->FindConnection() : nullptr)
+    if (TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr)
         connection->Disconnect();
 }
 

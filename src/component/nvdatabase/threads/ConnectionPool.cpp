@@ -62,6 +62,15 @@ TnvMSConnection* TnvMSConnectionPool::FindConnection() const
     return IsMainThread() ? FMSConnection : ConnectionOfThread(CurrentThreadId());
 }
 
+TnvMSConnection* TnvMSConnectionPool::AcquireExistingConnection()
+{
+    constexpr TThreadId noThread = 0;
+    const TRegistryLock lock;
+    const bool exists = IsMainThread() ? FMSConnection != nullptr
+                                       : ConnectionOfThread(CurrentThreadId()) || ConnectionOfThread(noThread);
+    return exists ? &AcquireConnection() : nullptr;
+}
+
 int TnvMSConnectionPool::WorkerConnectionCount() const
 {
     const TRegistryLock lock;

@@ -28,6 +28,9 @@ public:
     TnvMSConnection& AcquireConnection();
     /// The connection that the calling thread has, if any.
     TnvMSConnection* FindConnection() const;
+    /// That connection, or one released by an ended thread, which the calling thread then takes as AcquireConnection
+    /// would. Null where AcquireConnection would make one, or wait for one: a new connection is not connected.
+    TnvMSConnection* AcquireExistingConnection();
     int WorkerConnectionCount() const;
 
     /// Frees the group's worker connections: the released ones now, the others as their threads end.

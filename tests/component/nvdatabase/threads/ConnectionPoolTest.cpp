@@ -132,6 +132,14 @@ TEST_F(PoolThreaded, AtTheCapAWorkerWithoutAConnectionNeedsNoneToLearnItIsNotCon
     EXPECT_TRUE(ComesTrue([&] { return done.load(); }));
     EXPECT_EQ(Connections(), 1);
     Database.Connect();
+
+    // Once the holder has ended, the next thread is connected through what it left.
+    holder->Terminate();
+    holder->WaitFor();
+    TWorker::RunToEnd(5, [&] {
+        EXPECT_TRUE(Database.Connected());
+        EXPECT_EQ(Spid(), holder->CustomID().toInt());
+    });
 }
 
 TEST_F(PoolThreaded, TheHostsOwnThreadsGiveTheirConnectionsBackToo)
