@@ -48,9 +48,11 @@ TnvMSConnectionPool::~TnvMSConnectionPool()
 
 TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
 {
+    // The settings have a lock of their own, which is not to be taken under this one.
+    const std::optional<int> cap = IsMainThread() || FindConnection() ? std::nullopt : std::optional(MaxConnections());
     const TRegistryLock lock;
     FreeUnusedConnections();
-    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection();
+    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection(cap);
     if (!connection.Connected())
         ApplySettings(connection);
     return connection;
@@ -110,13 +112,14 @@ TnvMSConnection& TnvMSConnectionPool::MainConnection()
     return *FMSConnection;
 }
 
-TnvMSConnection& TnvMSConnectionPool::WorkerConnection()
+TnvMSConnection& TnvMSConnectionPool::WorkerConnection(std::optional<int> cap)
 {
     constexpr TThreadId noThread = 0;
     TnvMSConnection* connection = ConnectionOfThread(CurrentThreadId());
     if (!connection) {
+        const int limit = cap ? *cap : MaxConnections(); // Under the lock only for a thread that lost its own.
         RegistrySection().WaitUntil(
-            [this] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < MaxConnections(); });
+            [this, limit] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < limit; });
         connection = ConnectionOfThread(noThread);
     }
     if (!connection)

@@ -6,6 +6,7 @@
 #include "component/nvdatabase/threads/Connection.h"
 
 #include <chrono>
+#include <optional>
 
 QT_FORWARD_DECLARE_CLASS(QTimer)
 
@@ -43,7 +44,8 @@ private:
     friend class TnvMSConnection;
 
     TnvMSConnection& MainConnection();
-    TnvMSConnection& WorkerConnection();
+    /// Waits while the pool has `cap` worker connections and none is free.
+    TnvMSConnection& WorkerConnection(std::optional<int> cap);
     TnvMSConnection* ConnectionOfThread(TThreadId threadId) const;
     TnvMSConnection* NewConnection();
     void ApplySettings(TnvMSConnection& connection);
