@@ -52,10 +52,7 @@ TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
     const std::optional<int> cap = IsMainThread() || FindConnection() ? std::nullopt : std::optional(MaxConnections());
     const TRegistryLock lock;
     FreeUnusedConnections();
-    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection(cap);
-    if (!connection.Connected())
-        ApplySettings(connection);
-    return connection;
+    return Acquire(cap);
 }
 
 TnvMSConnection* TnvMSConnectionPool::FindConnection() const
@@ -68,9 +65,10 @@ TnvMSConnection* TnvMSConnectionPool::AcquireExistingConnection()
 {
     constexpr TThreadId noThread = 0;
     const TRegistryLock lock;
+    FreeUnusedConnections();
     const bool exists = IsMainThread() ? FMSConnection != nullptr
                                        : ConnectionOfThread(CurrentThreadId()) || ConnectionOfThread(noThread);
-    return exists ? &AcquireConnection() : nullptr;
+    return exists ? &Acquire(std::nullopt) : nullptr;
 }
 
 int TnvMSConnectionPool::WorkerConnectionCount() const
@@ -104,6 +102,15 @@ void TnvMSConnectionPool::FreeUnusedConnections()
     }
 }
 
+TnvMSConnection& TnvMSConnectionPool::Acquire(std::optional<int> cap)
+{
+    const TRegistryLock lock;
+    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection(cap);
+    if (!connection.Connected())
+        ApplySettings(connection);
+    return connection;
+}
+
 TnvMSConnection& TnvMSConnectionPool::MainConnection()
 {
     StartCleanUpTimer();
@@ -117,9 +124,9 @@ TnvMSConnection& TnvMSConnectionPool::WorkerConnection(std::optional<int> cap)
     constexpr TThreadId noThread = 0;
     TnvMSConnection* connection = ConnectionOfThread(CurrentThreadId());
     if (!connection) {
-        const int limit = cap ? *cap : MaxConnections(); // Under the lock only for a thread that lost its own.
+        // Read under the lock only by a thread that has lost its own connection since it looked.
         RegistrySection().WaitUntil(
-            [this, limit] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < limit; });
+            [&] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < (cap ? *cap : MaxConnections()); });
         connection = ConnectionOfThread(noThread);
     }
     if (!connection)

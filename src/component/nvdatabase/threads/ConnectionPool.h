@@ -43,8 +43,10 @@ public:
 private:
     friend class TnvMSConnection;
 
+    /// Under the lock, with the cap for a thread that has no connection.
+    TnvMSConnection& Acquire(std::optional<int> cap);
     TnvMSConnection& MainConnection();
-    /// Waits while the pool has `cap` worker connections and none is free.
+    /// Waits while the pool has `cap` worker connections, by default the setting, and none is free.
     TnvMSConnection& WorkerConnection(std::optional<int> cap);
     TnvMSConnection* ConnectionOfThread(TThreadId threadId) const;
     TnvMSConnection* NewConnection();
