@@ -6,6 +6,7 @@
 #include "platform/Variant.h"
 #include "sqlserver/CustomMSDataSet.h"
 #include "sqlserver/Execution.h"
+#include "sqlserver/LogSqlMonitor.h"
 #include "sqlserver/MSSQLMonitor.h"
 #include "sqlserver/odbc/Session.h"
 
@@ -32,6 +33,8 @@ EDAError TransactionLost()
 TMSConnection::TMSConnection(QObject* owner)
     : QObject(owner)
 {
+    // So that the diagnostic log can follow what connections do, whichever program links the client.
+    OfferLogSqlMonitorFactory(NewLogSqlMonitor);
 }
 
 TMSConnection::~TMSConnection()

@@ -42,6 +42,21 @@ TLogSqlMonitorFactory MonitorFactory()
     return State().MonitorFactory;
 }
 
+void InstallMonitorFactory(TLogSqlMonitorFactory factory, bool replace)
+{
+    std::shared_ptr<TnvLog> log;
+    {
+        const std::scoped_lock lock(State().Lock);
+        if (!replace && State().MonitorFactory)
+            return;
+        State().MonitorFactory = std::move(factory);
+        log = State().Log;
+    }
+    // The monitor may have been switched on before there was a factory to make it.
+    if (log && log->SQLMonitorEnabled())
+        log->SetSQLMonitorEnabled(true);
+}
+
 QString OwnerName(const QObject* component)
 {
     const QObject* owner = component ? OwnerOf(component) : nullptr;
@@ -76,15 +91,12 @@ void SetLogSettings(TLogSettings settings)
 
 void SetLogSqlMonitorFactory(TLogSqlMonitorFactory factory)
 {
-    std::shared_ptr<TnvLog> log;
-    {
-        const std::scoped_lock lock(State().Lock);
-        State().MonitorFactory = std::move(factory);
-        log = State().Log;
-    }
-    // A log that was switched on before there was a monitor to make gets one now.
-    if (log && log->SQLMonitorEnabled())
-        log->SetSQLMonitorEnabled(true);
+    InstallMonitorFactory(std::move(factory), true);
+}
+
+void OfferLogSqlMonitorFactory(const TLogSqlMonitorFactory& factory)
+{
+    InstallMonitorFactory(factory, false);
 }
 
 std::shared_ptr<TnvLog> GetLog()

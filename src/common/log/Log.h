@@ -24,9 +24,11 @@ TLogSettings LogSettings();
 // A change of the file's name ends the present log, which writes what it still holds.
 void SetLogSettings(TLogSettings settings);
 
-// Without a factory, SQLMonitorEnabled has no events to log. A log that is switched on gets its monitor as soon as
-// there is a factory.
+// Without a factory, SQLMonitorEnabled has no events to log. A log whose monitor is on and not yet made gets one
+// from the new factory.
 void SetLogSqlMonitorFactory(TLogSqlMonitorFactory factory);
+// The same, unless a factory is installed already: for the SQL Server client, which offers its own.
+void OfferLogSqlMonitorFactory(const TLogSqlMonitorFactory& factory);
 
 class TnvLog {
 public:

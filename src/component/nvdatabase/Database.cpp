@@ -66,9 +66,11 @@ TnvDatabase::~TnvDatabase()
     TInstanceList<TnvDatabase>::Remove(*this);
 }
 
+// A thread that would need a new connection has none that is connected, and must not wait at the cap to say so.
 bool TnvDatabase::Connected()
 {
-    return IsSDAC() && IntConnectionMS().Connected();
+    const TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr;
+    return connection && connection->Connected();
 }
 
 void TnvDatabase::SetConnected(bool connected)
@@ -128,7 +130,7 @@ void TnvDatabase::Disconnect(const QString& message)
         FDisconnectMessage = message;
     }
     SetCanConnect(false);
-    if (TMSConnection* connection = Connection())
+    if (TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr)
         connection->Disconnect();
 }
 

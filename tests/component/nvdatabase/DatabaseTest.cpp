@@ -1,6 +1,8 @@
 #include "component/nvdatabase/BusyCursor.h"
+#include "component/nvdatabase/Dataset.h"
 #include "component/nvdatabase/InstanceList.h"
 #include "component/nvdatabase/Recorders.h"
+#include "component/nvdatabase/StoredProc.h"
 #include "component/nvdatabase/hooks/SaveTransLogThread.h"
 #include "fixtures/BusinessDatabase.h"
 #include "fixtures/FakeUserInterface.h"
@@ -183,6 +185,33 @@ TEST_F(DatabaseObject, TimingEntriesShareAGroupAndCountSixteenBits)
     query->AfterOpen = [&](TDataSet&) { clock.Advance(std::chrono::milliseconds(65'536 + 25)); };
     query->Open();
     EXPECT_THAT(entries, ElementsAre(std::pair(started, 0), std::pair(started, 25)));
+}
+
+TEST_F(DatabaseObject, TheDiagnosticLogLearnsWhatFailedAndFollowsTheConnections)
+{
+    SetLogSqlMonitorFactory({}); // As in a program that links the framework without the library.
+    const fixtures::TScopedLog log;
+    GetLog()->SetSQLMonitorEnabled(true);
+    {
+        TnvDatabase database;
+        fixtures::PointAt(database, Server);
+        database.Connect();
+        EXPECT_EQ(database.GetIntValue(u"select 42"_s, 0), 42);
+        const auto query = database.CreateDataset();
+        query->SetUpdatingTable(u"T"_s);
+        query->SetSQL(u"select * from Missing"_s);
+        query->Open();
+        TnvStoredProc procedure(database);
+        procedure.SetStoredProcName(u"pMissing"_s);
+        procedure.Execute();
+    }
+    GetLog()->SetSQLMonitorEnabled(false);
+
+    EXPECT_THAT(log.Rows("select SenderName, SenderProp from Log where ControlName is not 'SQL monitor'"),
+        ElementsAre(
+            u"TnvDataset|TableName --> T\r\nSQL --> select * from Missing"_s, u"TnvStoredProc|SP name --> pMissing"_s));
+    EXPECT_THAT(log.Rows("select Operation from Log where ControlName = 'SQL monitor' and SenderProp = 'select 42'"),
+        ElementsAre(u"Execute"_s));
 }
 
 TEST_F(DatabaseObject, CommitsRollsBackAndCommitsWhatIsOpenAtItsEnd)

@@ -57,7 +57,7 @@ TEST_F(FrameworkDataset, AFailedOpenIsLoggedAndHiddenUnlessAskedFor)
         ElementsAre(
             u"On Open SQL: select * from Missing|Hidden Exception"_s, u"On Open SQL: select * from Missing|"_s));
     EXPECT_THAT(log.Operations(), ElementsAre(u"OnOpen. SQL --> select * from Missing"_s));
-    EXPECT_THAT(log.Rows("SenderName, ObjectName, ExceptObject, SenderProp"),
+    EXPECT_THAT(log.Rows("select SenderName, ObjectName, ExceptObject, SenderProp from Log order by AnNo"),
         ElementsAre(u"TnvDataset|qMissing|EMSError|TableName --> Missing\r\nSQL --> select * from Missing"_s));
 }
 

@@ -45,13 +45,13 @@ public:
     ~TScopedLog() { SetLogSettings({}); }
     Q_DISABLE_COPY_MOVE(TScopedLog)
 
-    QStringList Operations() const { return Rows("Operation"); }
+    QStringList Operations() const { return Rows("select Operation from Log order by AnNo"); }
 
-    /// The values of those columns, joined by "|", a row a line.
-    QStringList Rows(const QByteArray& columns) const
+    /// Each row of the query as its values joined with "|", once the waiting rows are written.
+    QStringList Rows(const char* sql) const
     {
         GetLog()->FlushLogBatch();
-        return TLogReader(FFileName).Query(("select " + columns + " from Log order by AnNo").constData());
+        return TLogReader(FFileName).Query(sql);
     }
 
 private:

@@ -80,7 +80,7 @@ TEST_F(FrameworkProcedure, OnlyExecuteHidesAnError)
         ElementsAre(u"On Execute SQL: %1|Hidden Exception"_s.arg(share),
             u"On Execute SQL: %1|Hidden Exception"_s.arg(missing), u"On Execute SQL: %1|"_s.arg(missing)));
     EXPECT_THAT(log.Operations(), ElementsAre(u"OnExecute. "_s + share, u"OnExecute. "_s + missing));
-    EXPECT_THAT(log.Rows("SenderName, SenderProp"),
+    EXPECT_THAT(log.Rows("select SenderName, SenderProp from Log order by AnNo"),
         ElementsAre(u"TnvStoredProc|SP name --> pShare"_s, u"TnvStoredProc|SP name --> pMissing"_s));
 }
 

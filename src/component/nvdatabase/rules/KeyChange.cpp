@@ -85,15 +85,16 @@ void SetKeyChanged(TTagged& tagged, bool changed)
 
 void CallProcedure(TnvDataset& dataSet, const QString& name, const TKeys& keys)
 {
-    TnvStoredProc procedure;
-    procedure.SetDatabase(dataSet.Database());
-    procedure.SetConnection(dataSet.Connection());
-    procedure.SetStoredProcName(name);
+    // Not for the default database first: on a worker thread that would cost a connection of its pool.
+    TnvDatabase* database = dataSet.Database();
+    const auto procedure = database ? std::make_unique<TnvStoredProc>(*database) : std::make_unique<TnvStoredProc>();
+    procedure->SetConnection(dataSet.Connection());
+    procedure->SetStoredProcName(name);
     for (const TKey& key : keys) {
-        procedure.ParamByName(u"p_"_s + key.Name).SetValue(key.Field->OldValue());
-        procedure.ParamByName(u"p_%1_NEW"_s.arg(key.Name)).SetValue(key.Field->NewValue());
+        procedure->ParamByName(u"p_"_s + key.Name).SetValue(key.Field->OldValue());
+        procedure->ParamByName(u"p_%1_NEW"_s.arg(key.Name)).SetValue(key.Field->NewValue());
     }
-    procedure.ExecProc();
+    procedure->ExecProc();
 }
 
 /// The database's triggers are told, through the connection's information, that a master key is being changed.

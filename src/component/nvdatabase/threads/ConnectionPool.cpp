@@ -48,18 +48,27 @@ TnvMSConnectionPool::~TnvMSConnectionPool()
 
 TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
 {
+    // The settings have a lock of their own, which is not to be taken under this one.
+    const std::optional<int> cap = IsMainThread() || FindConnection() ? std::nullopt : std::optional(MaxConnections());
     const TRegistryLock lock;
     FreeUnusedConnections();
-    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection();
-    if (!connection.Connected())
-        ApplySettings(connection);
-    return connection;
+    return Acquire(cap);
 }
 
 TnvMSConnection* TnvMSConnectionPool::FindConnection() const
 {
     const TRegistryLock lock;
     return IsMainThread() ? FMSConnection : ConnectionOfThread(CurrentThreadId());
+}
+
+TnvMSConnection* TnvMSConnectionPool::AcquireExistingConnection()
+{
+    constexpr TThreadId noThread = 0;
+    const TRegistryLock lock;
+    FreeUnusedConnections();
+    const bool exists = IsMainThread() ? FMSConnection != nullptr
+                                       : ConnectionOfThread(CurrentThreadId()) || ConnectionOfThread(noThread);
+    return exists ? &Acquire(std::nullopt) : nullptr;
 }
 
 int TnvMSConnectionPool::WorkerConnectionCount() const
@@ -93,6 +102,15 @@ void TnvMSConnectionPool::FreeUnusedConnections()
     }
 }
 
+TnvMSConnection& TnvMSConnectionPool::Acquire(std::optional<int> cap)
+{
+    const TRegistryLock lock;
+    TnvMSConnection& connection = IsMainThread() ? MainConnection() : WorkerConnection(cap);
+    if (!connection.Connected())
+        ApplySettings(connection);
+    return connection;
+}
+
 TnvMSConnection& TnvMSConnectionPool::MainConnection()
 {
     StartCleanUpTimer();
@@ -101,13 +119,14 @@ TnvMSConnection& TnvMSConnectionPool::MainConnection()
     return *FMSConnection;
 }
 
-TnvMSConnection& TnvMSConnectionPool::WorkerConnection()
+TnvMSConnection& TnvMSConnectionPool::WorkerConnection(std::optional<int> cap)
 {
     constexpr TThreadId noThread = 0;
     TnvMSConnection* connection = ConnectionOfThread(CurrentThreadId());
     if (!connection) {
+        // Read under the lock only by a thread that has lost its own connection since it looked.
         RegistrySection().WaitUntil(
-            [this] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < MaxConnections(); });
+            [&] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < (cap ? *cap : MaxConnections()); });
         connection = ConnectionOfThread(noThread);
     }
     if (!connection)

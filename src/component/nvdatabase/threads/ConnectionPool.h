@@ -6,6 +6,7 @@
 #include "component/nvdatabase/threads/Connection.h"
 
 #include <chrono>
+#include <optional>
 
 QT_FORWARD_DECLARE_CLASS(QTimer)
 
@@ -28,6 +29,9 @@ public:
     TnvMSConnection& AcquireConnection();
     /// The connection that the calling thread has, if any.
     TnvMSConnection* FindConnection() const;
+    /// That connection, or one released by an ended thread, which the calling thread then takes as AcquireConnection
+    /// would. Null where AcquireConnection would make one, or wait for one: a new connection is not connected.
+    TnvMSConnection* AcquireExistingConnection();
     int WorkerConnectionCount() const;
 
     /// Frees the group's worker connections: the released ones now, the others as their threads end.
@@ -39,8 +43,11 @@ public:
 private:
     friend class TnvMSConnection;
 
+    /// Under the lock, with the cap for a thread that has no connection.
+    TnvMSConnection& Acquire(std::optional<int> cap);
     TnvMSConnection& MainConnection();
-    TnvMSConnection& WorkerConnection();
+    /// Waits while the pool has `cap` worker connections, by default the setting, and none is free.
+    TnvMSConnection& WorkerConnection(std::optional<int> cap);
     TnvMSConnection* ConnectionOfThread(TThreadId threadId) const;
     TnvMSConnection* NewConnection();
     void ApplySettings(TnvMSConnection& connection);

@@ -1,10 +1,13 @@
 #include "component/nvdatabase/hooks/DatasetHooks.h"
 #include "component/nvdatabase/rules/ReferentialStatements.h"
+#include "component/nvdatabase/threads/ConnectionPool.h"
 #include "fixtures/BusinessDatabase.h"
 
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace korvale {
 namespace {
@@ -144,6 +147,25 @@ TEST_F(UpdateRules, ASubjectsNewKeyReachesItsWorker)
     EXPECT_FALSE(subjects->AllowRIUpdate());
     subjects->FieldByName(u"acName"_s).SetAsString(u"Zoja"_s);
     EXPECT_TRUE(subjects->AllowRIUpdate());
+}
+
+TEST_F(UpdateRules, AKeyChangeOfAnotherDatabaseTakesNothingFromTheDefaultOne)
+{
+    std::thread worker([&] {
+        TnvDatabase other;
+        fixtures::PointAt(other, Server);
+        other.Connect();
+        TnvDataset subjects(other);
+        subjects.SetSQL(u"select * from tTK_SetSubj where acSubject = 'A'"_s);
+        subjects.SetTag(TagReferential);
+        subjects.SetRITable(u"tTK_SetSubj"_s);
+        subjects.SetSQLUpdate(u"update tTK_SetSubj set acName = :acName where acSubject=:OLD_acSubject"_s);
+        subjects.Open();
+        EXPECT_NO_THROW(Change(subjects, u"acSubject"_s, u"Z"_s));
+    });
+    worker.join();
+    EXPECT_EQ(KeysAndNames(), u"B,Bor;Z,Ana;Z"_s);
+    EXPECT_EQ(Database.Pool().WorkerConnectionCount(), 0);
 }
 
 TEST_F(UpdateRules, AKeyChangedAloneIsCarriedOutAndTheConditionSurvives)

@@ -115,6 +115,33 @@ TEST_F(PoolThreaded, AtTheCapAWorkerWaitsWithoutTheLockForAnotherToEnd)
     EXPECT_EQ(spid, second->CustomID().toInt());
 }
 
+TEST_F(PoolThreaded, AtTheCapAWorkerWithoutAConnectionNeedsNoneToLearnItIsNotConnected)
+{
+    SetCap(1);
+    const auto holder = Holder(5);
+    std::atomic<bool> done = false;
+    const auto asker = TWorker::Start(5, [&](TnvThreadBase&) {
+        EXPECT_FALSE(Database.Connected());
+        EXPECT_FALSE(Database.InTransaction());
+        EXPECT_EQ(Database.TransactionCount(), -1);
+        EXPECT_FALSE(Database.ExecSQLNoParam(u"select 1"_s));
+        Database.StartTransact();
+        Database.Disconnect();
+        done = true;
+    });
+    EXPECT_TRUE(ComesTrue([&] { return done.load(); }));
+    EXPECT_EQ(Connections(), 1);
+    Database.Connect();
+
+    // Once the holder has ended, the next thread is connected through what it left.
+    holder->Terminate();
+    holder->WaitFor();
+    TWorker::RunToEnd(5, [&] {
+        EXPECT_TRUE(Database.Connected());
+        EXPECT_EQ(Spid(), holder->CustomID().toInt());
+    });
+}
+
 TEST_F(PoolThreaded, TheHostsOwnThreadsGiveTheirConnectionsBackToo)
 {
     SetCap(1);
