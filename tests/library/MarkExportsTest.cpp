@@ -47,6 +47,18 @@ TEST_F(MarkExports, MarksEqualThoseOfOpenSsl)
         TSampleCompany::ReferenceMark(u"29.01.2016 12:00:0042TRGOVINA1BLAG17.00"_s));
 }
 
+// Texts come from the database without their trailing blanks, and the marks already printed were made of them so.
+TEST_F(MarkExports, StoredTextsAreSignedWithoutTheirTrailingBlanks)
+{
+    Server.RunScript(
+        u"update tTK_SetSubj set acCode = acCode + '  ' "
+        "update tSV_SetDocType set acWorkPlace = acWorkPlace + ' ', acFiscalDevice = ' ' + acFiscalDevice + ' '"_s);
+    EXPECT_EQ(Text(GetTaxnumber(nullptr)), u"12345678"_s);
+    EXPECT_EQ(Text(GetWorkplace(StoredKey)) + u'/' + Text(GetDevice(StoredKey)), u"TRGOVINA1/ BLAG1"_s);
+    EXPECT_EQ(Text(CalcZoiFromKey(StoredKey, March5, 12.5)),
+        TSampleCompany::ReferenceMark(u"1234567805.03.2016 08:07:0642TRGOVINA1 BLAG112.50"_s));
+}
+
 TEST_F(MarkExports, TheCertificateIsReadAnewEachTimeAndMayBeCompressed)
 {
     EXPECT_EQ(Mark(), ExpectedMark(42));

@@ -27,6 +27,21 @@ TEST(ProtectiveMark, JoinsTheInvoicesFields)
     EXPECT_THROW(FormatZoiAmount(2, INFINITY), EConvertError);
 }
 
+// The time is written with the locale's separator, as on the system that printed the invoice; the amount always has
+// a point, and the QR digits have no separators at all.
+TEST(ProtectiveMark, TakesOnlyTheTimeSeparatorFromTheLocale)
+{
+    TFormatSettings dotted = TFormatSettings::Slovenian();
+    dotted.TimeSeparator = u'.';
+    dotted.DecimalSeparator = u',';
+    dotted.DateSeparator = u'-';
+    const TScopedFormatSettings locale(dotted);
+    const TDateTime issuedAt = EncodeDateTime(2016, 3, 5, 8, 7, 6);
+    EXPECT_EQ(MarkText({u"12345678"_s, issuedAt, u"42"_s, u"PP1"_s, u"B2"_s, 1234.5}),
+        u"1234567805.03.2016 08.07.0642PP1B21234.50"_s);
+    EXPECT_EQ(QrDigits(u"12345678"_s, issuedAt, u"ff"_s).Digits, QString(36, u'0') + u"255123456781603050807064"_s);
+}
+
 TEST(ProtectiveMark, WritesAmountsTheSameInEveryRoundingMode)
 {
     const TScopedFormatSettings slovenian;
