@@ -91,6 +91,7 @@ int main(int argc, char** argv)
 }
 
 // Fontconfig keeps its caches for the life of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that LeakSanitizer looks for.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";

@@ -50,8 +50,8 @@ void TParam::SetTypedValue(TFieldType type, const QVariant& value)
     FValue = value;
 }
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): the base cannot copy the items; they are copied one by one here.
 TParams::TParams(const TParams& other)
-    : TItems()
 {
     for (const TParam& param : other)
         FItems.push_back(std::make_unique<TParam>(param));

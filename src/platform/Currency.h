@@ -28,7 +28,8 @@ public:
     double ToDouble() const;
 
     operator QVariant() const;
-    friend constexpr auto operator<=>(TCurrency, TCurrency) = default;
+    friend constexpr auto operator<=>(
+        TCurrency, TCurrency) = default; // NOLINT(modernize-use-nullptr): a defaulted comparison
 
 private:
     qint64 FScaled = 0;

@@ -41,7 +41,8 @@ public:
     TDateTime AddMSecs(qint64 milliseconds) const;
 
     operator QVariant() const;
-    friend constexpr auto operator<=>(TDateTime, TDateTime) = default;
+    friend constexpr auto operator<=>(
+        TDateTime, TDateTime) = default; // NOLINT(modernize-use-nullptr): a defaulted comparison
 
 private:
     double FValue = 0;

@@ -28,11 +28,13 @@ private:
 };
 
 // Declares a subclass that adds nothing but its name. One with members of its own just derives as usual.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names.
 #define KORVALE_DECLARE_EXCEPTION(Name, Base)                                                                          \
     class Name : public Base {                                                                                         \
     public:                                                                                                            \
         using Base::Base;                                                                                              \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 KORVALE_DECLARE_EXCEPTION(EAbort, Exception); // Ends an operation without a word to the user.
 KORVALE_DECLARE_EXCEPTION(EArgumentException, Exception);

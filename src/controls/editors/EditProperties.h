@@ -31,7 +31,7 @@ public:
     TSetting(const TSetting&) = delete;
 
     TSetting& operator=(T value);
-    TSetting& operator=(const TSetting& other) { return *this = other.FValue; }
+    TSetting& operator=(const TSetting& other) { return this == &other ? *this : *this = other.FValue; }
 
     operator const T&() const { return FValue; }
     const T& operator*() const { return FValue; }

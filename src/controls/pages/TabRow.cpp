@@ -80,9 +80,9 @@ QRect TTabRow::CloseButtonRect(int index) const
     if (!FPages.ShowCloseButtons() || index < 0)
         return {};
     const QRect tab = UprightRect(index);
-    const QRectF button(tab.right() - CloseButtonSize - 7, tab.center().y() - CloseButtonSize / 2 + 2, CloseButtonSize,
+    const QRect button(tab.right() - CloseButtonSize - 7, tab.center().y() - CloseButtonSize / 2 + 2, CloseButtonSize,
         CloseButtonSize);
-    return ShapeTransform().mapRect(button).toRect();
+    return ShapeTransform().mapRect(QRectF(button)).toRect();
 }
 
 void TTabRow::paintEvent(QPaintEvent*)

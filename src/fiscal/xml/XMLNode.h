@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-struct _xmlNode;
+struct _xmlNode; // NOLINT(bugprone-reserved-identifier): libxml2's own name for its type.
 
 namespace korvale {
 

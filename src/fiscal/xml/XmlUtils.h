@@ -6,9 +6,11 @@
 #include "platform/Exception.h"
 #include "platform/Handle.h"
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the libraries' own names for their types.
 struct _xmlDoc;
 struct _xmlSchema;
 struct _xsltStylesheet;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace korvale {
 

@@ -83,6 +83,7 @@ void TMainModalForm::MoveInto(QWidget* container)
 void TMainModalForm::ShowWidget(bool visible)
 {
     const QPointer<QWidget> subWindow = SubWindow();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the form's own showing has already finished its creation.
     QDialog::setVisible(visible);
     if (subWindow)
         subWindow->setVisible(visible);

@@ -34,7 +34,7 @@ void TMainModalForm::setVisible(bool visible)
     if (visible && !FIsMoving && (!Guarded([this] { FinishCreation(); }) || !self || IsDestroying()))
         return;
     if (FIsMoving || visible == FIsVisible)
-        QDialog::setVisible(visible);
+        QDialog::setVisible(visible); // NOLINT(bugprone-parent-virtual-call): as in ShowWidget
     else
         Guarded([&] { visible ? Show() : Hide(); });
 }

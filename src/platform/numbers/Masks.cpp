@@ -53,6 +53,7 @@ TSection TakeSection(QStringView& mask)
         const QChar c = mask[at];
         const QChar next = at + 1 < mask.size() ? mask[at + 1] : QChar();
         section.Empty = false;
+        // NOLINTNEXTLINE(bugprone-branch-clone): a quoted character and one that means nothing are both text.
         if (!quote.isNull() && c != quote) {
             section.Literals.last() += c;
         } else if (c == u'"' || c == u'\'') {
