@@ -37,6 +37,14 @@ QWidget& TGalleryPage::AddSection(const QString& heading, bool stretches)
     return *section;
 }
 
+QVBoxLayout& TGalleryPage::AddForm(const QString& heading, bool stretches)
+{
+    constexpr int labelRoom = 90;
+    auto* column = new QVBoxLayout(&AddSection(heading, stretches));
+    column->setContentsMargins(labelRoom, 0, 0, 0);
+    return *column;
+}
+
 void TGalleryPage::AddDialog(const QString& caption, const TScene& scene)
 {
     if (!FButtonRow) {

@@ -10,6 +10,9 @@
 
 namespace korvale::gallery {
 
+/// The width of a single editor on a page.
+inline constexpr int EditWidth = 280;
+
 /// Something that opens over a page and gets a screenshot of its own.
 struct TScene {
     QString Name; ///< Part of the file name.
@@ -27,6 +30,9 @@ public:
     /// Adds a heading, and beneath it an empty widget to be given a layout. A section that stretches takes the
     /// page's spare height.
     QWidget& AddSection(const QString& heading, bool stretches = false);
+
+    /// Adds a section whose column leaves room on the left for the labels of its editors.
+    QVBoxLayout& AddForm(const QString& heading, bool stretches = false);
 
     /// Adds a button that opens a dialog, beside the previous one unless a section was added since.
     void AddDialog(const QString& caption, const TScene& scene);

@@ -8,6 +8,7 @@
 namespace korvale::testdb {
 
 using namespace std::chrono_literals;
+using fixtures::TSocket;
 
 struct TServer::TState {
     explicit TState(TServerOptions options)

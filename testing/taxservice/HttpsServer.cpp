@@ -1,12 +1,11 @@
 #include "taxservice/HttpsServer.h"
 
+#include "net/Socket.h"
 #include "platform/Handle.h"
 #include "platform/Literals.h"
 
-#include <arpa/inet.h>
-#include <netinet/tcp.h>
 #include <openssl/ssl.h>
-#include <unistd.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <csignal>
@@ -127,26 +126,19 @@ public:
     TListener(const THttpsServerOptions& options, THandler handler)
         : FContext(TlsContext(options))
         , FHandler(std::move(handler))
+        , FSocket(TSocket::Listen(options.Port))
     {
-        sockaddr_in address{AF_INET, htons(options.Port), {htonl(INADDR_LOOPBACK)}, {}};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        Require(bind(FSocket, generic, size) == 0 && listen(FSocket, SOMAXCONN) == 0
-                && getsockname(FSocket, generic, &size) == 0,
-            "listen");
-        Port = ntohs(address.sin_port);
+        Port = static_cast<quint16>(FSocket.Port());
         FAcceptor = std::thread(&TListener::AcceptAll, this);
     }
 
     ~TListener()
     {
-        shutdown(FSocket, SHUT_RDWR);
+        FSocket.Shutdown();
         FAcceptor.join();
-        close(FSocket);
         for (auto& [socket, thread] : FClients) {
-            shutdown(socket, SHUT_RDWR);
+            socket.Shutdown();
             thread.join();
-            close(socket);
         }
     }
 
@@ -162,26 +154,23 @@ private:
         sigaddset(&brokenPipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 
-        for (int socket = 0; (socket = accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0 || errno == EINTR;) {
-            if (socket < 0)
-                continue;
+        while (std::optional<TSocket> socket = FSocket.Accept()) {
             ++ConnectionCount;
-            FClients.emplace_back(socket, std::thread(&TListener::Serve, this, socket));
+            const int descriptor = socket->Descriptor();
+            FClients.emplace_back(std::move(*socket), std::thread(&TListener::Serve, this, descriptor));
         }
     }
 
     void Serve(int socket) const
     {
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         TConnection(FContext.get(), socket).Serve(FHandler);
         shutdown(socket, SHUT_RDWR);
     }
 
     THandle<SSL_CTX, SSL_CTX_free> FContext;
     THandler FHandler;
-    int FSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    std::vector<std::pair<int, std::thread>> FClients; // The acceptor's alone while it runs.
+    TSocket FSocket;
+    std::vector<std::pair<TSocket, std::thread>> FClients; // The acceptor's alone while it runs.
     std::thread FAcceptor;
 };
 

@@ -1,11 +1,11 @@
 // korvale-taxservice: the stand-in tax service as a program. It prints its address and serves until SIGTERM or SIGINT.
 
+#include "main/EndSignals.h"
 #include "platform/Literals.h"
 #include "taxservice/TaxService.h"
 
 #include <QCommandLineParser>
 
-#include <csignal>
 #include <iostream>
 
 namespace {
@@ -39,18 +39,13 @@ TTaxServiceOptions ReadOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
-    sigset_t endings;
-    sigemptyset(&endings);
-    sigaddset(&endings, SIGTERM);
-    sigaddset(&endings, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+    const TEndSignals endings;
 
     const QCoreApplication application(argc, argv);
     try {
         const TTaxService service(ReadOptions(application));
         std::cout << "listening on " << service.Url().toStdString() << '\n' << std::flush;
-        int received = 0;
-        return sigwait(&endings, &received);
+        return endings.Wait();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

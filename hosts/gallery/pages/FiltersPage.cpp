@@ -18,7 +18,6 @@ using enum TVoGenericDataType;
 
 namespace {
 
-constexpr int EditWidth = 280;
 constexpr int DateColumn = 2;
 
 TVoDataSourceInfo Orders()

@@ -16,7 +16,6 @@ namespace korvale::gallery {
 namespace {
 
 constexpr int ArticleCount = 300'000;
-constexpr int EditWidth = 280;
 
 TVoDataSourceInfo Partners()
 {
@@ -60,13 +59,6 @@ TVoLookupComboBox& AddLookup(QBoxLayout& column, const QString& caption, const T
     return *combo;
 }
 
-QVBoxLayout& AddForm(TGalleryPage& page, const QString& heading, bool stretches = false)
-{
-    auto* column = new QVBoxLayout(&page.AddSection(heading, stretches));
-    column->setContentsMargins(90, 0, 0, 0);
-    return *column;
-}
-
 TScene Typing(const QString& name, TVoLookupComboBox& combo, const QString& text)
 {
     const auto open = [&combo, text] {
@@ -92,12 +84,12 @@ void AddCells(TGalleryPage& page)
         auto* node = new QTreeWidgetItem(list, row);
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     }
-    AddForm(page, u"V celici"_s).addWidget(list);
+    page.AddForm(u"V celici"_s).addWidget(list);
 }
 
 TVoLookupComboBox& AddDetached(TGalleryPage& page)
 {
-    QVBoxLayout& column = AddForm(page, u"Z ločeno mrežo"_s, true);
+    QVBoxLayout& column = page.AddForm(u"Z ločeno mrežo"_s, true);
     TVoDataSourceInfo source = Partners();
     source.FreeEntryModes = TVoFreeEntryMode::feUnbound;
     TVoLookupComboBox& combo = AddLookup(column, u"Išči:"_s, source);
@@ -114,7 +106,7 @@ TVoLookupComboBox& AddDetached(TGalleryPage& page)
 
 void BuildLookupsPage(TGalleryPage& page)
 {
-    QVBoxLayout& form = AddForm(page, u"Na obrazcu"_s);
+    QVBoxLayout& form = page.AddForm(u"Na obrazcu"_s);
     TVoLookupComboBox& partner = AddLookup(form, u"Kupec:"_s, Partners());
     TVoLookupComboBox& article = AddLookup(form, u"Artikel:"_s, Articles());
     article.Lookup().MatchMode = TVoMatchMode::mmAnywhere;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr TnvLookupType Partners = TnvLookupType::ltCodeList001;
 constexpr TnvLookupType DocumentTypes = TnvLookupType::ltCodeList002;
-constexpr int EditWidth = 280;
-constexpr int LabelRoom = 90;
 
 void AddCodeList(TnvLookupType type, const QString& sql, const QString& keyField, const QString& fields)
 {
@@ -72,18 +70,11 @@ TEdit& AddEdit(QBoxLayout& column, const QString& caption)
     return *edit;
 }
 
-QVBoxLayout& AddForm(TGalleryPage& page, const QString& heading)
-{
-    auto* column = new QVBoxLayout(&page.AddSection(heading));
-    column->setContentsMargins(LabelRoom, 0, 0, 0);
-    return *column;
-}
-
 void AddPartnerForm(TGalleryPage& page)
 {
     TDataSource& partner =
         OpenSource(page, u"select * from tTK_SetSubj where acSubject = :acSubject order by acName"_s);
-    QVBoxLayout& form = AddForm(page, u"En zapis naenkrat"_s);
+    QVBoxLayout& form = page.AddForm(u"En zapis naenkrat"_s);
     auto* navigator = new TNavigator3;
     navigator->SetDataSource(&partner);
     navigator->SetLookup_Field(u"acSubject"_s);
@@ -101,7 +92,7 @@ void AddPartnerForm(TGalleryPage& page)
 
 void AddCodeLists(TGalleryPage& page)
 {
-    QVBoxLayout& form = AddForm(page, u"Šifranti"_s);
+    QVBoxLayout& form = page.AddForm(u"Šifranti"_s);
     auto& type = AddEdit<TnvcxLabeledLookupComboBox>(form, u"Vrsta"_s);
     type.SetLookupType(DocumentTypes);
     type.SetEditValue(u"3100"_s);

@@ -1,5 +1,6 @@
 #include "controls/buttons/Button.h"
 
+#include "controls/base/Keys.h"
 #include "controls/base/PendingEdit.h"
 #include "controls/buttons/ButtonPainter.h"
 #include "controls/skin/SkinManager.h"
@@ -18,11 +19,6 @@ constexpr QSize Padding{20, 8};
 
 /// Enough pixels for a screen at any common scale.
 constexpr qreal IconScale = 3;
-
-bool IsEnter(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
 
 bool HasNoModifiers(const QKeyEvent& key)
 {
@@ -171,7 +167,7 @@ QSize TnvCustomButton::sizeHint() const
 
 bool TnvCustomButton::HandleDialogKey(const QKeyEvent& key)
 {
-    const bool isMine = (IsEnter(key) && IsActiveDefault()) || (key.key() == Qt::Key_Escape && Cancel);
+    const bool isMine = (IsEnterKey(key) && IsActiveDefault()) || (key.key() == Qt::Key_Escape && Cancel);
     if (!(isMine && HasNoModifiers(key)) && !FAccelerator.IsDialogKey(key))
         return false;
     Click();
@@ -220,7 +216,7 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
 {
     if (QAction* action = PopupMenu ? ActionWithShortcut(*PopupMenu, *event) : nullptr) {
         action->trigger();
-    } else if (!IsEnter(*event) && event->key() != Qt::Key_Space) {
+    } else if (!IsEnterKey(*event) && event->key() != Qt::Key_Space) {
         QWidget::keyPressEvent(event);
     } else if (!event->isAutoRepeat()) {
         SetHeldDown(true);

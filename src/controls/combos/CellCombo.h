@@ -3,6 +3,7 @@
 // How a drop-down editor behaves in a grid's cell: the wheel scrolls the grid while the list is closed, and a key that
 // closes the list goes on to the grid as if the list had been closed already.
 
+#include "controls/base/Keys.h"
 #include "controls/combos/DropDownEdit.h"
 
 #include <QAbstractItemView>

@@ -1,5 +1,7 @@
 #include "controls/combos/DropDownEdit.h"
 
+#include "controls/base/Keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 

@@ -265,15 +265,4 @@ bool TCustomEdit::eventFilter(QObject* watched, QEvent* event)
     return isTaken || !self;
 }
 
-bool IsEnterKey(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-bool IsTabKey(const QKeyEvent& key)
-{
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-        && !key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
-}
-
 } // namespace korvale

@@ -6,6 +6,7 @@
 //
 //     typing -> EditModified, ModifiedAfterEnter -> ValidateEdit -> EditValue -> PostEditValue
 
+#include "controls/base/Keys.h"
 #include "controls/base/Loading.h"
 #include "controls/base/PendingEdit.h"
 #include "controls/editors/EditFrame.h"
@@ -159,8 +160,5 @@ private:
     bool FEditModified = false;
     bool FModifiedAfterEnter = false;
 };
-
-bool IsEnterKey(const QKeyEvent& key);
-bool IsTabKey(const QKeyEvent& key);
 
 } // namespace korvale

@@ -1,5 +1,6 @@
 #include "controls/editors/EditDelegate.h"
 
+#include "controls/base/Keys.h"
 #include "controls/editors/CellPainter.h"
 
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
 // korvale-testdb: the test database server as a program. It serves until SIGTERM or SIGINT.
 
 #include "database/program/Trace.h"
+#include "main/EndSignals.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <csignal>
 #include <iostream>
 
 namespace korvale::testdb {
@@ -66,17 +66,6 @@ void RunScriptFile(TServer& server, const QString& path)
     }
 }
 
-// Threads inherit the mask, so the signals reach only the sigwait in Serve.
-sigset_t BlockEndSignals()
-{
-    sigset_t ending;
-    sigemptyset(&ending);
-    sigaddset(&ending, SIGTERM);
-    sigaddset(&ending, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
-    return ending;
-}
-
 void Serve(const QCommandLineParser& parser)
 {
     TServerOptions options = ServerOptions(parser);
@@ -86,16 +75,14 @@ void Serve(const QCommandLineParser& parser)
         options.OnRequest = [&](const TRequest& request) { trace->Write(request); };
     }
 
-    const sigset_t ending = BlockEndSignals();
+    const TEndSignals ending;
     TServer server(options);
     server.Stop(); // no client may see a half-loaded database
     for (const QString& path : parser.values(u"script"_s))
         RunScriptFile(server, path);
     server.Start();
     std::cout << "listening on " << server.Address().toStdString() << '\n' << std::flush;
-
-    int received = 0;
-    sigwait(&ending, &received);
+    ending.Wait();
 }
 
 int Run(const QStringList& arguments)

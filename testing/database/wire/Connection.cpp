@@ -25,7 +25,7 @@ bool SameName(const QString& left, const QString& right)
 
 } // namespace
 
-TConnection::TConnection(TSocket socket, int number, const TServerContext& context)
+TConnection::TConnection(fixtures::TSocket socket, int number, const TServerContext& context)
     : FNumber(number)
     , FContext(context)
     , FTransport(std::move(socket), SessionId(number))

@@ -21,7 +21,7 @@ struct TServerContext {
 
 class TConnection {
 public:
-    TConnection(TSocket socket, int number, const TServerContext& context);
+    TConnection(fixtures::TSocket socket, int number, const TServerContext& context);
     // Closes the connection and waits for its thread.
     ~TConnection();
 

@@ -19,7 +19,7 @@ constexpr std::size_t MaxBacklog = 16;
 
 } // namespace
 
-TTransport::TTransport(TSocket socket, int sessionId)
+TTransport::TTransport(fixtures::TSocket socket, int sessionId)
     : FSocket(std::move(socket))
     , FSessionId(sessionId)
     , FReader([this] {

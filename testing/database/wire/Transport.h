@@ -3,7 +3,7 @@
 // Turns a socket into whole messages and answers into packets, plain or multiplexed for MARS.
 // A thread of its own keeps reading, so that an attention or a close reaches a running request.
 
-#include "database/wire/Socket.h"
+#include "net/Socket.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct TClientMessage {
 
 class TTransport {
 public:
-    TTransport(TSocket socket, int sessionId);
+    TTransport(fixtures::TSocket socket, int sessionId);
     ~TTransport();
 
     // The next message; nothing once the connection has ended.
@@ -73,7 +73,7 @@ private:
     void WriteWithinWindow(int id);
     std::size_t Backlog() const;
 
-    TSocket FSocket;
+    fixtures::TSocket FSocket;
     int FSessionId;
     std::size_t FPacketSize = 4096;
 

@@ -1,6 +1,7 @@
 #include "controls/grids/table/TableController.h"
 
 #include "common/ui/UserInterface.h"
+#include "controls/base/Keys.h"
 #include "controls/editors/CustomEdit.h"
 #include "controls/grids/output/CopyGridToClipboard.h"
 #include "controls/grids/table/TableView.h"

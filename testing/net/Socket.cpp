@@ -1,4 +1,4 @@
-#include "database/wire/Socket.h"
+#include "net/Socket.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-namespace korvale::testdb {
+namespace korvale::fixtures {
 
 namespace {
 
@@ -119,4 +119,4 @@ void TSocket::Shutdown() const
     shutdown(FDescriptor, SHUT_RDWR);
 }
 
-} // namespace korvale::testdb
+} // namespace korvale::fixtures

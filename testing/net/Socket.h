@@ -1,12 +1,12 @@
 #pragma once
 
-// Blocking TCP sockets on loopback.
+// Blocking TCP sockets on loopback, for the stand-in servers.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace korvale::testdb {
+namespace korvale::fixtures {
 
 class TSocket {
 public:
@@ -18,6 +18,8 @@ public:
     ~TSocket();
 
     int Port() const;
+    // For a layer such as TLS that reads and writes the socket itself. The socket keeps it.
+    int Descriptor() const { return FDescriptor; }
     // Nothing once the socket is shut down.
     std::optional<TSocket> Accept() const;
 
@@ -36,4 +38,4 @@ private:
     int FDescriptor;
 };
 
-} // namespace korvale::testdb
+} // namespace korvale::fixtures
