@@ -136,6 +136,35 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
 }
 
+TEST_F(FactoryTest, ADeniedSingletonLeavesTheOneThatIsOpen)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserBor);
+    Use(Tabs);
+    const auto singleton = [](const QString& authorization, const QString& docType = {}) {
+        return [=](TnvDataExchgParamDB& params) {
+            SingletonOfKind(1)(params);
+            params.SetAuthorization(authorization);
+            params.SetDocType(docType);
+            params.SetVariable(TParamTyp::epIsDocType, !docType.isEmpty());
+        };
+    };
+    const TProbeRef open = Open(singleton(u"RACUNI"_s));
+    ASSERT_TRUE(open);
+
+    EXPECT_THROW(Open(singleton(u"PLACE"_s)), EAbort);
+    EXPECT_THROW(Open(singleton(u"RACUNI"_s, u"1000"_s)), EAbort);
+    EXPECT_EQ(User.Messages.size(), 2);
+    ProcessEvents();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(List().Count(), 1);
+    EXPECT_TRUE(IsActive(open));
+
+    // One that may be opened still takes its place.
+    EXPECT_TRUE(Open(singleton(u"DOBROPISI"_s)));
+    EXPECT_FALSE(open);
+}
+
 TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
 {
     const TAuthorizationDatabase database;
