@@ -22,7 +22,13 @@ using testing::ThrowsMessage;
 
 using FactoryTest = TWorkspaceTest;
 
+// The login and the about form are shown to anyone.
 class TPrijava : public TfrmProbe {
+public:
+    using TfrmProbe::TfrmProbe;
+};
+
+class TAboutSolvarin : public TfrmProbe {
 public:
     using TfrmProbe::TfrmProbe;
 };
@@ -129,6 +135,7 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_EQ(User.BusyDepth, 0);
 
     EXPECT_TRUE(Open<TPrijava>(request(u"PLACE"_s)));
+    EXPECT_TRUE(Open<TAboutSolvarin>(request(u"PLACE"_s)));
     // A document form is created hidden, and reused.
     const TProbeRef document = Open(request(u"RACUNI"_s, u"3100"_s));
     EXPECT_FALSE(document->Visible());
