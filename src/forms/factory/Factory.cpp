@@ -135,21 +135,18 @@ QObject* TnvFactory::Open(const TFormClass& formClass, TnvDataExchgParamDB& requ
     if (TFactoriesComponentList* list = CurrentFormsList())
         request.SetPreviousFormBeforeCreate(list->LastActiveForm());
     request.SetFactory(this);
-    bool isAuthorized = false;
-    const auto authorize = [&] {
-        if (!std::exchange(isAuthorized, true))
-            Authorize(formClass, request);
-    };
     // Before any open form makes way for the new one, so that a user who is denied it loses none.
-    if (!FindReusable(formClass, request))
-        authorize();
+    const bool isAuthorized = !FindReusable(formClass, request);
+    if (isAuthorized)
+        Authorize(formClass, request);
     CloseConflictingSingletons(formClass, request);
     request.SetVariable(epIsFactory, true);
     request.SetVariable(epFactoryClassName, ClassNameOf(*this));
 
     TMainModalForm* reused = Reuse(formClass, request);
-    if (!reused)
-        authorize();
+    // The form that was to be reused may have gone with those that made way.
+    if (!reused && !isAuthorized)
+        Authorize(formClass, request);
     // The module's factory shows a new document form itself, once it has brought it to its document.
     const bool shows = reused || !request.IsDocType();
     result = reused ? reused : Create(formClass, request);
