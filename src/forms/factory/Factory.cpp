@@ -39,7 +39,6 @@ void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
 QObject* Create(const TFormClass& formClass, const TnvDataExchgParamDB& request)
 {
     TMeasureTime::Add(qApp, u"Kreiranje"_s, mtiFactoryCreate, true);
-    Authorize(formClass, request);
     // The form writes its settings back into the exchange that it is given.
     TnvDataExchgParamDB copy;
     copy.Assign(request);
@@ -136,11 +135,18 @@ QObject* TnvFactory::Open(const TFormClass& formClass, TnvDataExchgParamDB& requ
     if (TFactoriesComponentList* list = CurrentFormsList())
         request.SetPreviousFormBeforeCreate(list->LastActiveForm());
     request.SetFactory(this);
+    // Before any open form makes way for the new one, so that a user who is denied it loses none.
+    const bool isAuthorized = !FindReusable(formClass, request);
+    if (isAuthorized)
+        Authorize(formClass, request);
     CloseConflictingSingletons(formClass, request);
     request.SetVariable(epIsFactory, true);
     request.SetVariable(epFactoryClassName, ClassNameOf(*this));
 
     TMainModalForm* reused = Reuse(formClass, request);
+    // The form that was to be reused may have gone with those that made way.
+    if (!reused && !isAuthorized)
+        Authorize(formClass, request);
     // The module's factory shows a new document form itself, once it has brought it to its document.
     const bool shows = reused || !request.IsDocType();
     result = reused ? reused : Create(formClass, request);
@@ -203,11 +209,15 @@ void TnvFactory::CloseConflictingSingletons(const TFormClass& formClass, const T
     }
 }
 
+TMainModalForm* TnvFactory::FindReusable(const TFormClass& formClass, const TnvDataExchgParamDB& request) const
+{
+    const bool mayReuse = request.Singleton() || request.IsDocType();
+    return mayReuse ? FindForms(formClass, request, true).value(0).data() : nullptr;
+}
+
 TMainModalForm* TnvFactory::Reuse(const TFormClass& formClass, TnvDataExchgParamDB& request) const
 {
-    TMainModalForm* form = nullptr;
-    if (request.Singleton() || request.IsDocType())
-        form = FindForms(formClass, request, true).value(0);
+    TMainModalForm* form = FindReusable(formClass, request);
     if (!form)
         return nullptr;
     form->ApplyCaptionParams(request);

@@ -25,8 +25,9 @@ public:
     virtual void ReceiveExchange(TnvDataExchg& /*data*/) { }
 
     /// `paramsMerge` is laid over `params`; all three exchanges are cleared, and any may be null. A user who is denied
-    /// the form is told so, and EAbort is raised. Returns the form, or null if it is gone already. A modal form that
-    /// has been closed can be read until control is back in the event loop, unless ShowModalAndFree was asked for.
+    /// the form is told so, and EAbort is raised; the open forms are left as they were. Returns the form, or null if
+    /// it is gone already. A modal form that has been closed can be read until control is back in the event loop,
+    /// unless ShowModalAndFree was asked for.
     virtual QObject* CreateFormByClass(const TFormClass* formClass, TnvDataExchgParam* params = nullptr,
         TnvDataExchg* data = nullptr, TnvDataExchgParam* paramsMerge = nullptr);
     /// Raises EClassNotFound for a name that is not registered.
@@ -51,6 +52,7 @@ private:
     QObject* Open(const TFormClass& formClass, TnvDataExchgParamDB& request, TnvDataExchg* data);
     TFormRefs FindForms(const TFormClass& formClass, const TnvDataExchgParam& request, bool matching) const;
     void CloseConflictingSingletons(const TFormClass& formClass, const TnvDataExchgParam& request) const;
+    TMainModalForm* FindReusable(const TFormClass& formClass, const TnvDataExchgParamDB& request) const;
     TMainModalForm* Reuse(const TFormClass& formClass, TnvDataExchgParamDB& request) const;
     void SendData(QObject& form, TnvDataExchg& data) const;
     void Show(TMainModalForm& form) const;

@@ -22,7 +22,13 @@ using testing::ThrowsMessage;
 
 using FactoryTest = TWorkspaceTest;
 
+// The login and the about form are shown to anyone.
 class TPrijava : public TfrmProbe {
+public:
+    using TfrmProbe::TfrmProbe;
+};
+
+class TAboutSolvarin : public TfrmProbe {
 public:
     using TfrmProbe::TfrmProbe;
 };
@@ -129,11 +135,41 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_EQ(User.BusyDepth, 0);
 
     EXPECT_TRUE(Open<TPrijava>(request(u"PLACE"_s)));
+    EXPECT_TRUE(Open<TAboutSolvarin>(request(u"PLACE"_s)));
     // A document form is created hidden, and reused.
     const TProbeRef document = Open(request(u"RACUNI"_s, u"3100"_s));
     EXPECT_FALSE(document->Visible());
     EXPECT_EQ(Open(request(u"RACUNI"_s, u"3100"_s)), document);
     EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
+}
+
+TEST_F(FactoryTest, ADeniedSingletonLeavesTheOneThatIsOpen)
+{
+    const TAuthorizationDatabase database;
+    LogIn(UserBor);
+    Use(Tabs);
+    const auto singleton = [](const QString& authorization, const QString& docType = {}) {
+        return [=](TnvDataExchgParamDB& params) {
+            SingletonOfKind(1)(params);
+            params.SetAuthorization(authorization);
+            params.SetDocType(docType);
+            params.SetVariable(TParamTyp::epIsDocType, !docType.isEmpty());
+        };
+    };
+    const TProbeRef open = Open(singleton(u"RACUNI"_s));
+    ASSERT_TRUE(open);
+
+    EXPECT_THROW(Open(singleton(u"PLACE"_s)), EAbort);
+    EXPECT_THROW(Open(singleton(u"RACUNI"_s, u"1000"_s)), EAbort);
+    EXPECT_EQ(User.Messages.size(), 2);
+    ProcessEvents();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(List().Count(), 1);
+    EXPECT_TRUE(IsActive(open));
+
+    // One that may be opened still takes its place.
+    EXPECT_TRUE(Open(singleton(u"DOBROPISI"_s)));
+    EXPECT_FALSE(open);
 }
 
 TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
