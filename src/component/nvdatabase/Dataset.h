@@ -163,6 +163,7 @@ private:
     QPointer<TnvDatabase> FDatabase;
     const TMSConnection* FPooledConnection = nullptr; ///< Only compared.
     bool FDontHandleException = false;
+    QString FOpenedSQL;
     bool FRebuildFieldsBeforeOpen = false;
     bool FFieldNamesToUpperCase = false;
     bool FFloatFormatFix = true;
