@@ -70,15 +70,17 @@ void TnvDataset::SetActive(bool active)
 {
     if (active == Active())
         return;
-    const QString sql = active ? SQL() : QString();
+    // A failure while closing is told with the statement that was opened.
+    if (active)
+        FOpenedSQL = SQL();
     try {
         active ? OpenLogged() : TCustomMSDataSet::SetActive(false);
     } catch (const Exception& error) {
-        OfferError(FDatabase, error, *this, u"On Open SQL: "_s + sql, !FDontHandleException);
+        OfferError(FDatabase, error, *this, u"On Open SQL: "_s + FOpenedSQL, !FDontHandleException);
         if (active && FDontHandleException)
             throw;
         if (active)
-            AddToLogError(error, this, u"OnOpen. SQL --> "_s + sql);
+            AddToLogError(error, this, u"OnOpen. SQL --> "_s + FOpenedSQL);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     explicit TnvDataset(TnvDatabase& database, QObject* owner = nullptr);
     ~TnvDataset() override;
 
-    /// The living datasets that have an object name, for a report engine.
+    /// The living datasets that have been given an object name, whatever their name is now, for a report engine.
     static std::vector<TnvDataset*> NamedDatasets();
 
     TnvDatabase* Database() const { return FDatabase; }
@@ -163,6 +163,7 @@ private:
     QPointer<TnvDatabase> FDatabase;
     const TMSConnection* FPooledConnection = nullptr; ///< Only compared.
     bool FDontHandleException = false;
+    QString FOpenedSQL;
     bool FRebuildFieldsBeforeOpen = false;
     bool FFieldNamesToUpperCase = false;
     bool FFloatFormatFix = true;

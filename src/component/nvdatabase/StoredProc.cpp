@@ -74,10 +74,9 @@ void TnvStoredProc::Execute()
 {
     const TSqlBusyCursor busy;
     TTimingEntry timing(FDatabase, *this, u"Execute "_s + StoredProcName());
-    QString paramList;
+    const QString paramList = ParamListText();
+    timing.Before(CallText(paramList));
     try {
-        paramList = ParamListText(); // Asks the server, and so may be what fails.
-        timing.Before(CallText(paramList));
         if (FDatabase)
             SetFetchAll(true);
         Bound().Execute();
@@ -114,11 +113,16 @@ void TnvStoredProc::SetFetchAll(bool fetchAll)
     FDataset.SetFetchAll(fetchAll || !FDatabase || !FDatabase->MultipleActiveResultSets());
 }
 
+// The parameters are read from the server when first asked for. Should that fail, the call meets the error again.
 QString TnvStoredProc::ParamListText()
 {
     QStringList entries;
-    for (const TParam& param : Params())
-        entries << u"@%1 := %2"_s.arg(param.Name(), param.AsString());
+    try {
+        for (const TParam& param : Params())
+            entries << u"@%1 := %2"_s.arg(param.Name(), param.AsString());
+    } catch (const Exception&) {
+        return {};
+    }
     return entries.join(LineBreak);
 }
 

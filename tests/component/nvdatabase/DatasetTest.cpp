@@ -61,6 +61,26 @@ TEST_F(FrameworkDataset, AFailedOpenIsLoggedAndHiddenUnlessAskedFor)
         ElementsAre(u"TnvDataset|qMissing|EMSError|TableName --> Missing\r\nSQL --> select * from Missing"_s));
 }
 
+TEST_F(FrameworkDataset, AFailedCloseIsToldOnlyToTheHookAndWithTheStatementOpened)
+{
+    const fixtures::TScopedLog log;
+    const fixtures::THookRecorder hooks(Database);
+    const auto query = OpenDataset(u"select * from T"_s);
+    query->BeforeClose = [](TDataSet&) { throw EListError(u"kept open"_s); };
+    for (const bool raise : {false, true}) {
+        query->SetDontHandleException(raise);
+        EXPECT_NO_THROW(query->Close());
+        EXPECT_TRUE(query->Active());
+    }
+    query->BeforeClose = nullptr;
+    query->Close();
+
+    EXPECT_FALSE(query->Active());
+    EXPECT_THAT(hooks.Errors,
+        ElementsAre(u"On Open SQL: select * from T|Hidden Exception"_s, u"On Open SQL: select * from T|"_s));
+    EXPECT_THAT(log.Operations(), IsEmpty());
+}
+
 TEST_F(FrameworkDataset, APreparedOpenIsTimedAndCostsOneRoundTrip)
 {
     const fixtures::THookRecorder hooks(Database);

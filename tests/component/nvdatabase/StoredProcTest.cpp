@@ -84,6 +84,18 @@ TEST_F(FrameworkProcedure, OnlyExecuteHidesAnError)
         ElementsAre(u"TnvStoredProc|SP name --> pShare"_s, u"TnvStoredProc|SP name --> pMissing"_s));
 }
 
+TEST_F(FrameworkProcedure, OneThatCannotBeFoundIsTimedAsItsCallIsMade)
+{
+    const fixtures::THookRecorder hooks(Database);
+    TnvStoredProc procedure(Database);
+    procedure.SetStoredProcName(u"pMissing"_s);
+    procedure.Execute();
+    EXPECT_THROW(procedure.ExecProc(), EDAError);
+    EXPECT_THAT(hooks.Timings,
+        ElementsAre(u"Before Execute pMissing|pMissing()"_s, u"After Execute pMissing|records: 0"_s,
+            u"Before ExecProc pMissing|pMissing()"_s));
+}
+
 TEST_F(FrameworkProcedure, FetchesPartlyOnlyWithMultipleActiveResultSets)
 {
     const auto procedure = Share(1);
