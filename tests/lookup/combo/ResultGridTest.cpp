@@ -93,6 +93,11 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
     const int plain = DarkPixels(1);
     Combo.Lookup().MatchHighlight = true;
     EXPECT_GT(DarkPixels(1), plain + 30);
+
+    // The handler sees each painted row, and the host still the one that it moved to.
+    Provider().MoveToRecord(1);
+    Grid().viewport()->grab();
+    EXPECT_EQ(Provider().FieldByName(u"acCode"_s).AsString(), u"A02"_s);
 }
 
 TEST_F(LookupResultGrid, RowsStreamInAndTypingOnShowsNoStaleRow)
