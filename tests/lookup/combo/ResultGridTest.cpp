@@ -121,7 +121,7 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
 {
     UseSource([](TVoDataSourceInfo& source) {
         source.BeforeGridCellPaint = [](QObject*, IVoRecord& record, TVoGridCellPaintInfo& info) {
-            if (record.GetFieldValueByName(u"acCode"_s) == u"O01"_s && info.ColumnIndex == 3)
+            if (record.GetFieldValueByName(u"acCode"_s) == u"O01"_s && record.GetRecNo() == 2 && info.ColumnIndex == 3)
                 info.BackColor = clYellow;
         };
     });
@@ -135,7 +135,7 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
 
     // The handler sees each painted row, and the host still the one that it moved to.
     Provider().MoveToRecord(1);
-    Grid().viewport()->grab();
+    EXPECT_EQ(PixelAt(*Grid().viewport(), CellRect(1, 3).topLeft() + QPoint(1, 1)), clYellow);
     EXPECT_EQ(Provider().FieldByName(u"acCode"_s).AsString(), u"A02"_s);
 }
 
