@@ -192,6 +192,23 @@ TEST_F(LookupComboBox, ErasingOpensNoPopupAndAnEmptyTextIsTheEmptyValue)
     EXPECT_EQ(Codes(), u"B02"_s);
 }
 
+TEST_F(LookupComboBox, ErasingAnOpenListForgetsItsRowAndListsEverything)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Combo.SelectAll();
+    Search(u"a"_s);
+    ASSERT_EQ(Grid().ActiveNode(), 0);
+    Combo.Lookup().TypingTimeout = 250;
+    PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(Grid().ActiveNode(), TVoGrid::NoNode);
+    EXPECT_EQ(Provider().GetRecNo(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Grid().NodeCount() == 8; }));
+    EXPECT_EQ(Grid().ActiveNode(), TVoGrid::NoNode);
+    EXPECT_TRUE(Combo.DroppedDown());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Combo.EditValue(), QVariant(u""_s));
+}
+
 TEST_F(LookupComboBox, AValueFromOutsideIsLookedUpOrRefused)
 {
     int changes = 0;
