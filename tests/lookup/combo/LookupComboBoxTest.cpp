@@ -121,6 +121,30 @@ TEST_F(LookupComboBox, AClickTakesItsRowAndLeavingKeepsOnlyThatRow)
     EXPECT_EQ(Provider().FieldByName(u"acName"_s).AsString(), u"Blueberry"_s);
 }
 
+TEST_F(LookupComboBox, LeavingKeepsTheRowOfTheValueWhereverTheHighlightWent)
+{
+    Combo.SetEditValue(u"B01"_s);
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Codes(), u"B01"_s);
+    EXPECT_EQ(Provider().FieldByName(u"acName"_s).AsString(), u"Banana"_s);
+
+    // A row that the pointer rests on is not chosen when the focus is taken away.
+    Combo.setFocus();
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    QTest::mouseMove(Grid().viewport(), CellRect(2, 1).center());
+    QTest::mouseMove(Grid().viewport(), CellRect(3, 1).center());
+    ASSERT_EQ(Grid().ActiveNode(), 3);
+    Next.setFocus();
+    EXPECT_EQ(Value(), u"B01"_s);
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+    EXPECT_EQ(Codes(), u"B01"_s);
+}
+
 TEST_F(LookupComboBox, TheListStartsAtTheValueAndTheKeysMoveInIt)
 {
     Combo.Properties().SetDropDownRows(3);
