@@ -113,10 +113,11 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
 
 void TVoCustomLookupComboBox::DoFocusLost()
 {
-    // A cell and a detached grid have their entry validated like any editor's.
+    // A cell and a detached grid have their entry validated like any editor's. Without typing there is nothing to
+    // decide: a row that the pointer rests on in an open list has not been chosen.
     if (IsInplace() || IsDetached())
         PostPendingEdit();
-    else if (!AcceptEntry(dsmFocusChange, DroppedDown()))
+    else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, DroppedDown()))
         ResetEditValue();
     CloseUp(crClose);
 }
@@ -128,7 +129,10 @@ void TVoCustomLookupComboBox::DoExit()
     InnerEdit().setCursorPosition(Properties().Alignment->testFlag(Qt::AlignRight) ? int(Text().size()) : 0);
     if (!Grid() || IsDetached() || Lookup().Editor() != this || !Provider().GetActive())
         return;
-    Provider().Hibernate(Grid()->RecNoOf(Grid()->ActiveNode()));
+    // The row that is kept is the one that the host reads for the value, which need not be the highlighted one.
+    const QVariant value = TDropDownEdit::EditValue();
+    const int active = Grid()->RecNoOf(Grid()->ActiveNode());
+    Provider().Hibernate(RowHasValue(active, value) ? active : FetchedRowOf(value));
     Grid()->SyncSelectionToRecNo();
 }
 

@@ -224,6 +224,8 @@ private:
     void RestoreOldValue();
     void DropTyping();
     bool RowHasValue(int recNo, const QVariant& value) const;
+    /// The row among those fetched that holds the value; 0 for none.
+    int FetchedRowOf(const QVariant& value) const;
 
     void DecideByKey(QKeyEvent& key);
     void Escape(QKeyEvent& key);

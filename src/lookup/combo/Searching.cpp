@@ -152,13 +152,9 @@ void TVoCustomLookupComboBox::OpenProvider(bool dropDown, int initialRowCount)
     Provider().Open(params);
     if ((FIsLookupPending || FStates.Has(disExternalSetEditValue)) && params.ReturnRows > 0)
         BeepIfNothingFound();
-    if (params.Filter.SearchMode == smDistinctWithAll && Provider().GetRecNo() == 0) {
-        // The provider looks only at the first row, and the grid's order may have put others before the value's.
-        int recNo = Provider().GetRecordCount();
-        while (recNo > 0 && !RowHasValue(recNo, params.Filter.Pattern))
-            --recNo;
-        Provider().SetRecNo(recNo);
-    }
+    // The provider looks only at the first row, and the grid's order may have put others before the value's.
+    if (params.Filter.SearchMode == smDistinctWithAll && Provider().GetRecNo() == 0)
+        Provider().SetRecNo(FetchedRowOf(params.Filter.Pattern));
     if (PointsAtRow(params))
         Grid()->SyncSelectionToRecNo();
 }

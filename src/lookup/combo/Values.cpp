@@ -195,6 +195,14 @@ bool TVoCustomLookupComboBox::RowHasValue(int recNo, const QVariant& value) cons
     return field && VariantsEqual(Provider().DataSet().ValueAt(recNo, *field), value);
 }
 
+int TVoCustomLookupComboBox::FetchedRowOf(const QVariant& value) const
+{
+    int recNo = Provider().GetRecordCount();
+    while (recNo > 0 && !RowHasValue(recNo, value))
+        --recNo;
+    return std::max(recNo, 0);
+}
+
 QString TVoCustomLookupComboBox::PrepareDisplayValue(const QVariant& value)
 {
     const QString plainText = TDropDownEdit::PrepareDisplayValue(value);

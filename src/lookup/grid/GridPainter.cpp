@@ -3,6 +3,7 @@
 #include "controls/base/Font.h"
 #include "controls/base/Painting.h"
 #include "lookup/combo/LookupComboBox.h"
+#include "lookup/settings/Lookup.h"
 
 #include <QPainter>
 
@@ -90,8 +91,12 @@ TVoGridCellPaintInfo TVoGridPainter::PaintInfo(const TVoGridCell& cell, int node
     }
     if (cell.IsPending)
         info.TextColor = clGrayText;
-    if (FGrid.CustomBeforeGridCellPaint && cell.DataType != TFieldType::ftUnknown)
-        FGrid.CustomBeforeGridCellPaint(&FGrid, *FGrid.GetRecordByNode(node), info);
+    if (FGrid.CustomBeforeGridCellPaint && cell.DataType != TFieldType::ftUnknown) {
+        // The handler reads the painted row, but the host goes on reading the row that it was on.
+        TVoDataProvider& provider = FGrid.Lookup().DataProvider();
+        const TRecordPeek peek(provider.DataSet(), FGrid.RecNoOf(node));
+        FGrid.CustomBeforeGridCellPaint(&FGrid, provider.Record(), info);
+    }
     return info;
 }
 

@@ -121,6 +121,30 @@ TEST_F(LookupComboBox, AClickTakesItsRowAndLeavingKeepsOnlyThatRow)
     EXPECT_EQ(Provider().FieldByName(u"acName"_s).AsString(), u"Blueberry"_s);
 }
 
+TEST_F(LookupComboBox, LeavingKeepsTheRowOfTheValueWhereverTheHighlightWent)
+{
+    Combo.SetEditValue(u"B01"_s);
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Codes(), u"B01"_s);
+    EXPECT_EQ(Provider().FieldByName(u"acName"_s).AsString(), u"Banana"_s);
+
+    // A row that the pointer rests on is not chosen when the focus is taken away.
+    Combo.setFocus();
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    QTest::mouseMove(Grid().viewport(), CellRect(2, 1).center());
+    QTest::mouseMove(Grid().viewport(), CellRect(3, 1).center());
+    ASSERT_EQ(Grid().ActiveNode(), 3);
+    Next.setFocus();
+    EXPECT_EQ(Value(), u"B01"_s);
+    EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+    EXPECT_EQ(Codes(), u"B01"_s);
+}
+
 TEST_F(LookupComboBox, TheListStartsAtTheValueAndTheKeysMoveInIt)
 {
     Combo.Properties().SetDropDownRows(3);
@@ -132,6 +156,14 @@ TEST_F(LookupComboBox, TheListStartsAtTheValueAndTheKeysMoveInIt)
     EXPECT_EQ(Grid().GetNodeText(3, 1), u"(brez)"_s);
     EXPECT_EQ(Grid().GetNodeText(1, 2), u"12,00"_s);
 
+    // Without a focused row, each key starts at the first.
+    for (const auto& [key, modifiers] :
+        std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Up, {}}, {Qt::Key_Down, {}},
+            {Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Home, Qt::ControlModifier}}) {
+        Grid().SetActiveNode(TVoGrid::NoNode);
+        PressKey(key, modifiers);
+        EXPECT_EQ(Grid().ActiveNode(), 0) << key;
+    }
     const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> moves[] = {{Qt::Key_Up, {}, 0}, {Qt::Key_PageDown, {}, 3},
         {Qt::Key_PageDown, {}, 5}, {Qt::Key_Home, Qt::ControlModifier, 0}, {Qt::Key_End, Qt::ControlModifier, 5},
         {Qt::Key_PageUp, {}, 2}, {Qt::Key_Down, {}, 3}};
@@ -155,6 +187,20 @@ TEST_F(LookupComboBox, TheValueIsHighlightedWhereverTheOrderPutsIt)
     EXPECT_EQ(Grid().ActiveNode(), 2);
 }
 
+TEST_F(LookupComboBox, AValueThatShowsNoTextDropsDownToTheWholeList)
+{
+    Server.RunScript(u"insert tItem (anQId, acCode, acName) values (9, 'E01', '')"_s);
+    UseSource([](TVoDataSourceInfo& source) { source.DisplayValue = u"[acName]"_s; });
+    Combo.Properties().SetDropDownRows(10);
+    Combo.SetEditValue(u"E01"_s);
+    ASSERT_EQ(Combo.Text(), u""_s);
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    EXPECT_EQ(Codes(), u"A01 A02 B01 B02 C01 C02 E01 O01 X01"_s);
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(Value(), u"E01"_s);
+}
+
 TEST_F(LookupComboBox, ErasingOpensNoPopupAndAnEmptyTextIsTheEmptyValue)
 {
     Combo.SetEditValue(u"B01"_s);
@@ -168,6 +214,23 @@ TEST_F(LookupComboBox, ErasingOpensNoPopupAndAnEmptyTextIsTheEmptyValue)
     PressKey(Qt::Key_V, Qt::ControlModifier);
     Search({});
     EXPECT_EQ(Codes(), u"B02"_s);
+}
+
+TEST_F(LookupComboBox, ErasingAnOpenListForgetsItsRowAndListsEverything)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Combo.SelectAll();
+    Search(u"a"_s);
+    ASSERT_EQ(Grid().ActiveNode(), 0);
+    Combo.Lookup().TypingTimeout = 250;
+    PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(Grid().ActiveNode(), TVoGrid::NoNode);
+    EXPECT_EQ(Provider().GetRecNo(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Grid().NodeCount() == 8; }));
+    EXPECT_EQ(Grid().ActiveNode(), TVoGrid::NoNode);
+    EXPECT_TRUE(Combo.DroppedDown());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Combo.EditValue(), QVariant(u""_s));
 }
 
 TEST_F(LookupComboBox, AValueFromOutsideIsLookedUpOrRefused)
@@ -194,7 +257,10 @@ TEST_F(LookupComboBox, AValueFromOutsideIsLookedUpOrRefused)
     EXPECT_EQ(Grid().NodeCount(), 0);
 
     Server.ClearRequests();
-    Combo.SetEditValueEx(u"nope"_s, false, false);
+    const int closeUps = CloseUps;
+    EXPECT_EQ(Combo.SetEditValueEx(u"nope"_s, false, false), lvsChanged);
+    EXPECT_EQ(Value(), u"nope"_s);
+    EXPECT_EQ(CloseUps, closeUps);
     Combo.DisableAutoLookup();
     Combo.SetEditValue(u"none"_s);
     EXPECT_EQ(Combo.Text(), u"none"_s);
@@ -249,6 +315,15 @@ TEST_F(LookupComboBox, ARowThatValidationRejectsTellsTheUserWhy)
     EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Ni na zalogi."_s));
     EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
 
+    Search(u"ap"_s);
+    ClickRow(1);
+    EXPECT_EQ(Combo.Text(), u"C01 - Češnja"_s);
+
+    // Enter may be let through unchecked, a click not.
+    Combo.Properties().ValidateOnEnter = false;
+    Search(u"ap"_s);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Combo.Text(), u"A01 - Apple"_s);
     Search(u"ap"_s);
     ClickRow(1);
     EXPECT_EQ(Combo.Text(), u"C01 - Češnja"_s);
@@ -310,6 +385,14 @@ TEST_F(LookupComboBox, AReadOnlyOneTakesValuesOnlyFromOutside)
     PressKey(Qt::Key_F4);
     ClickRow(1);
     EXPECT_EQ(Combo.Text(), u"B01 - Banana"_s);
+    for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
+        Combo.setFocus();
+        PressKey(Qt::Key_F4);
+        AwaitAllRows();
+        PressKey(Qt::Key_Down);
+        PressKey(ending);
+        EXPECT_EQ(Value(), u"B01"_s) << ending;
+    }
 }
 
 TEST_F(LookupComboBox, AFailedLookupIsReportedAndLeavesNoPopup)

@@ -62,6 +62,45 @@ TEST_F(LookupResultGrid, HeadersSortWithShiftAndCtrl)
     EXPECT_TRUE(Combo.DroppedDown());
 }
 
+TEST_F(LookupResultGrid, WithoutMultiSortOneColumnSorts)
+{
+    Grid().SetMultiSort(false);
+    PressKey(Qt::Key_F4);
+    ClickHeader(2);
+    ClickHeader(1, Qt::ShiftModifier);
+    EXPECT_EQ(Order(), u"anprice"_s);
+
+    Grid().SetMultiSort(true);
+    ClickHeader(1, Qt::ShiftModifier);
+    ClickHeader(3, Qt::ShiftModifier);
+    EXPECT_EQ(Order(), u"anprice,acname,addate"_s);
+    Grid().SetMultiSort(false);
+    EXPECT_EQ(Order(), u"addate"_s);
+}
+
+TEST_F(LookupResultGrid, ADataSetIsSortedByAHeaderOnlyThroughTheHostsHandler)
+{
+    const std::unique_ptr<TMSQuery> rows = OpenQuery(ItemsSource().SQL + u" order by acCode"_s);
+    UseSource([&](TVoDataSourceInfo& source) {
+        source.Source = TVoDataSource::dsDataSet;
+        source.DataSet = rows.get();
+    });
+    PressKey(Qt::Key_F4);
+    AwaitAllRows();
+    ClickHeader(2);
+    EXPECT_EQ(Order(), u"accode"_s);
+    EXPECT_EQ(Codes(), u"A01 A02 B01 B02 C01 C02 O01 X01"_s);
+    EXPECT_EQ(Combo.KeyOrder(), TVoSortDirection::dsdAscending);
+
+    int sorts = 0;
+    Grid().OnUserSort = [&](TVoGrid&) { ++sorts; };
+    ClickHeader(2);
+    ClickHeader(2);
+    EXPECT_EQ(sorts, 2);
+    EXPECT_EQ(Order(), u"anpricedesc"_s);
+    EXPECT_EQ(Combo.KeyOrder(), TVoSortDirection::dsdDescending);
+}
+
 TEST_F(LookupResultGrid, ThePopupFitsItsRowsAndSaysWhenThereAreNone)
 {
     Search(u"ap"_s);
@@ -82,7 +121,7 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
 {
     UseSource([](TVoDataSourceInfo& source) {
         source.BeforeGridCellPaint = [](QObject*, IVoRecord& record, TVoGridCellPaintInfo& info) {
-            if (record.GetFieldValueByName(u"acCode"_s) == u"O01"_s && info.ColumnIndex == 3)
+            if (record.GetFieldValueByName(u"acCode"_s) == u"O01"_s && record.GetRecNo() == 2 && info.ColumnIndex == 3)
                 info.BackColor = clYellow;
         };
     });
@@ -93,6 +132,11 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
     const int plain = DarkPixels(1);
     Combo.Lookup().MatchHighlight = true;
     EXPECT_GT(DarkPixels(1), plain + 30);
+
+    // The handler sees each painted row, and the host still the one that it moved to.
+    Provider().MoveToRecord(1);
+    EXPECT_EQ(PixelAt(*Grid().viewport(), CellRect(1, 3).topLeft() + QPoint(1, 1)), clYellow);
+    EXPECT_EQ(Provider().FieldByName(u"acCode"_s).AsString(), u"A02"_s);
 }
 
 TEST_F(LookupResultGrid, RowsStreamInAndTypingOnShowsNoStaleRow)
@@ -164,12 +208,16 @@ TEST_F(LookupResultGrid, TheFormMayCloseInMidFetch)
 TEST_F(LookupResultGrid, TheRowLimitShowsAButtonThatTellsOfTheRest)
 {
     AddItems(2000);
+    Combo.FetchStopped(0, 0);
+    EXPECT_THAT(ButtonTags(), ElementsAre(DropDownButtonTag, CustomButtonTag));
     Combo.MaxRecordFetch = 100;
     Search(u"n"_s);
     AwaitAllRows();
     EXPECT_THAT(ButtonTags(), ElementsAre(DropDownButtonTag, CustomButtonTag, FetchStopButtonTag));
     const int shown = Grid().NodeCount();
     EXPECT_LT(shown, 300);
+    Combo.FetchStopped(shown, 2000);
+    EXPECT_THAT(ButtonTags(), ElementsAre(DropDownButtonTag, CustomButtonTag, FetchStopButtonTag));
 
     PressKey(Qt::Key_F4);
     const TOnNextWindow read([&](QWidget& dialog) {
@@ -201,6 +249,9 @@ TEST_F(LookupResultGrid, DetachedItIsAGridOnTheForm)
     auto* holder = new QWidget(Form.get());
     holder->setGeometry(10, 50, 600, 300);
     holder->show();
+    Server.ClearRequests();
+    Combo.PerformLookup(TVoSearchMode::smFullTextSearch, -1);
+    EXPECT_THAT(Server.Requests(), ::testing::IsEmpty());
     Combo.DetachGrid(holder);
     EXPECT_THAT(ButtonTags(), ElementsAre());
     QString focused;
