@@ -1,12 +1,15 @@
 // A user's filter is kept as one line of text in the database, and so is what the filter dialog saves around it.
-// Any such text reads into a filter. A criterion that is read writes out and reads in as itself, and texts that a user
-// enters, whatever they hold, come back from the line that stores them.
+// Any such text reads into a filter and into the dialog's rows. A criterion that is read writes out and reads in as
+// itself, and texts that a user enters, whatever they hold, come back from the line that stores them.
 
 #include "FuzzSupport.h"
 #include "dataaccess/filter/Filter.h"
+#include "lookup/filter/GroupBox.h"
 #include "lookup/filter/SavedFilter.h"
 #include "platform/Exception.h"
 #include "platform/Literals.h"
+
+#include <QApplication>
 
 #include <array>
 
@@ -72,6 +75,30 @@ void StoreEnteredTexts(QByteArrayView bytes)
         fuzz::Require(Same(ParseFilterCriterion(groups[index]), entered[index]), "entered texts read back");
 }
 
+// The filter dialog reads a storage string into a row of editors for each criterion on a column, and writes what the
+// rows hold. What it writes reads into the same rows again.
+QString ThroughDialogRows(const QString& storage)
+{
+    TVoFilter filter;
+    filter.DataSource.Columns = {
+        u"acCode|acName|anPrice|adDate|anQty|abActive"_s, u"Šifra|Naziv|Cena|Datum|Kol.|Aktiven"_s, {}, {}, {}};
+    TVoGroupBox rows;
+    try {
+        filter.ParseFilterStorage(
+            storage, false, [&](auto& field, auto& caption, auto comparison, auto type, auto& values) {
+                rows.AddFilterCriterion({field, comparison, type, values}, caption);
+            });
+    } catch (const Exception&) {
+    }
+    return rows.ToStorageString();
+}
+
+void ReadIntoDialog(const QString& storage)
+{
+    const QString written = ThroughDialogRows(storage);
+    fuzz::Require(ThroughDialogRows(written) == written, "what the filter dialog writes reads back into it", written);
+}
+
 void ReadSaved(const QString& text)
 {
     const TVoSavedFilter saved = TVoSavedFilter::FromText(text);
@@ -84,16 +111,26 @@ void ReadSaved(const QString& text)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv); // For the dialog's rows, for as long as the process runs.
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::TReader input(data, size);
     const uint8_t mode = input.Byte();
-    switch (mode % 3) {
+    switch (mode % 4) {
     case 0:
         ReadStorage(QString::fromUtf8(input.Rest()));
         break;
     case 1:
         ReadSaved(QString::fromUtf8(input.Rest()));
+        break;
+    case 2:
+        ReadIntoDialog(QString::fromUtf8(input.Rest()));
         break;
     default:
         StoreEnteredTexts(input.Rest());
