@@ -10,6 +10,9 @@ namespace korvale {
 namespace {
 
 constexpr QStringView DeclarationName = u"xmlns";
+constexpr QStringView DeclarationNamespace = u"http://www.w3.org/2000/xmlns/";
+constexpr QStringView ReservedPrefix = u"xml";
+constexpr QStringView ReservedNamespace = u"http://www.w3.org/XML/1998/namespace";
 
 template <typename TNode>
 QString QualifiedName(const TNode* node)
@@ -31,6 +34,22 @@ void CheckText(const QString& text)
         if (!character.isSurrogate() && !xmlIsCharQ(code))
             throw EXmlError(u"XML cannot hold the character with the code %1."_s.arg(code));
     }
+}
+
+// The writer puts a namespace's name into its declaration as it stands, so these would come back as other
+// characters, or as no XML at all. Only the default namespace can be undeclared with an empty name.
+void CheckNamespaceName(const QString& prefix, const QString& namespaceUri)
+{
+    if (!prefix.isEmpty() && namespaceUri.isEmpty())
+        throw EXmlError(u"The prefix '%1' cannot stand for an empty namespace name."_s.arg(prefix));
+    // Both are bound for good: "xml" to its namespace, "xmlns" to none that a document declares.
+    if (prefix == DeclarationName || (prefix == ReservedPrefix) != (namespaceUri == ReservedNamespace)
+        || namespaceUri == DeclarationNamespace)
+        throw EXmlError(u"The prefix '%1' cannot be declared for the namespace '%2'."_s.arg(prefix, namespaceUri));
+    CheckText(namespaceUri);
+    if (namespaceUri.contains(u'<') || namespaceUri.contains(u'&') || namespaceUri.contains(u'\t')
+        || namespaceUri.contains(u'\n') || namespaceUri.contains(u'\r'))
+        throw EXmlError(u"'%1' cannot be written as the name of a namespace."_s.arg(namespaceUri));
 }
 
 // The tree takes the node over.
@@ -231,6 +250,7 @@ void TXMLNode::DeclareNamespace(const QString& prefix, const QString& namespaceU
 {
     if (!prefix.isEmpty())
         CheckName(prefix);
+    CheckNamespaceName(prefix, namespaceUri);
     const TXmlText prefixText(prefix);
     xmlNs* declared = Handle()->nsDef;
     while (declared && !xmlStrEqual(declared->prefix, prefixText.OrNull()))
@@ -249,6 +269,8 @@ void TXMLNode::DeclareNamespace(const QString& prefix, const QString& namespaceU
 TXMLNode TXMLNode::NewElement(const QString& name) const
 {
     CheckName(name);
+    if (XmlPrefix(name) == DeclarationName)
+        throw EXmlError(u"'%1' is not a valid name of an element: its prefix is reserved."_s.arg(name));
     return {FTree, xmlNewDocNode(FTree->Document.get(), nullptr, TXmlText(name), nullptr)};
 }
 

@@ -59,6 +59,8 @@ public:
     void SetAttribute(const QString& name, const QString& value) const;
     void SetAttributeNS(const QString& name, const QString& namespaceUri, const QString& value) const;
     void RemoveAttribute(QStringView name) const;
+    // Raises EXmlError for a namespace name that a declaration cannot hold as it stands: with "<", "&", a tab or a
+    // line break, or empty where there is a prefix; and for the reserved prefixes "xml" and "xmlns".
     void DeclareNamespace(const QString& prefix, const QString& namespaceUri) const;
 
     // Adds an element before `next`, or last. Without a namespace it gets that of its prefix, and without a prefix

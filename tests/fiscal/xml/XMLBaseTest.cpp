@@ -84,6 +84,41 @@ TEST(XMLBase, WritesNamespaces)
         uR"(<p:A xmlns:p="P" xmlns:q="Q"><p:B xmlns:s="S" q:known="1" s:named="2"><q:C/></p:B><D xmlns="R"/></p:A>)"_s);
 }
 
+// A declaration holds the name as it stands, so these would read back as other names, or not as XML at all.
+TEST(XMLBase, RefusesNamespaceNamesThatADeclarationCannotHold)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"LessThan", u"urn:r:Item><s:Item n=Note/>"_s},
+        {"Ampersand", u"urn:a?b=1&c=2"_s},
+        {"LineBreak", u"urn:a\nb"_s},
+        {"Tab", u"urn:a\tb"_s},
+        {"ControlCharacter", u"urn:\x01"_s},
+        {"EmptyForAPrefix", u""_s},
+    };
+    for (const auto& [name, namespaceUri] : cases) {
+        TnvXMLBase document(u"<A/>"_s);
+        EXPECT_THROW(document.DeclareNamespace(u"A.B"_s, u"p"_s, namespaceUri), EXmlError) << name;
+        EXPECT_THROW(document.ValueWrite(u"A"_s, namespaceUri, u"xmlns:q"_s), EXmlError) << name;
+        if (!namespaceUri.isEmpty()) {
+            EXPECT_THROW(document.NodeNameSpace(u"A.C"_s, {}, namespaceUri), EXmlError) << name;
+            EXPECT_THROW(document.AttributeNameSpace(u"A"_s, u"n"_s, 1, namespaceUri), EXmlError) << name;
+        }
+        EXPECT_EQ(TnvXMLBase(document.XMLText()).XMLText(), document.XMLText()) << name;
+    }
+}
+
+TEST(XMLBase, KeepsTheReservedPrefixesToThemselves)
+{
+    TnvXMLBase document(u"<A/>"_s);
+    EXPECT_THROW(document.ValueWrite(u"xmlns:r"_s, u"x"_s), EXmlError);
+    EXPECT_THROW(document.DeclareNamespace(u"A"_s, u"xmlns"_s, u"urn:x"), EXmlError);
+    EXPECT_THROW(document.DeclareNamespace(u"A"_s, u"xml"_s, u"urn:x"), EXmlError);
+    EXPECT_THROW(document.DeclareNamespace(u"A"_s, u"x"_s, u"http://www.w3.org/XML/1998/namespace"), EXmlError);
+    EXPECT_THROW(document.DeclareNamespace(u"A"_s, {}, u"http://www.w3.org/2000/xmlns/"), EXmlError);
+    document.DeclareNamespace(u"A"_s, u"xml"_s, u"http://www.w3.org/XML/1998/namespace");
+    EXPECT_EQ(Markup(document), u"<A/>"_s);
+}
+
 TEST(XMLBase, ReadsAndCounts)
 {
     const TnvXMLBase document(uR"(<s:Envelope xmlns:s="S"> <s:Body> <X n="1">a</X> <Y/> <X><![CDATA[<b>]]></X>
