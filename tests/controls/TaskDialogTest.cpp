@@ -1,8 +1,10 @@
 #include "controls/dialogs/TaskDialog.h"
 #include "controls/buttons/Button.h"
 #include "controls/dialogs/NativeDialogDriver.h"
+#include "fixtures/ScopedSettings.h"
 #include "fixtures/Widgets.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace korvale {
 namespace {
@@ -203,6 +206,26 @@ TEST_F(TaskDialogTest, AShownDialogFollowsItsTextsTimerAndLinks)
         Dialog.ClickButton(mrOk);
     });
     EXPECT_EQ(followed, QStringList{u"Pomoc"_s});
+}
+
+TEST_F(TaskDialogTest, WithoutAHandlerTheDesktopOpensOnlyAnAddress)
+{
+    const QTemporaryDir folder;
+    const TScopedEnvironment searchPath("PATH", QFile::encodeName(folder.path()));
+    const QString opener = folder.filePath(u"xdg-open"_s);
+    WriteWholeFile(opener, "#!/bin/sh\necho \"$1\" >>\"$0.out\"");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
+
+    Dialog.Options = doHyperlinks;
+    Dialog.SetFooter(u"<a href=\"mailto:pomoc@racuni.si\">pošta</a><br><a href=\"https://racuni.si/\">splet</a>"_s);
+    Run([&] {
+        const int line = Part(u"Footer"_s).fontMetrics().height();
+        Click(Part(u"Footer"_s), QPoint(6, line / 2));
+        Click(Part(u"Footer"_s), QPoint(6, line + line / 2));
+        EXPECT_TRUE(WaitFor([&] { return QFileInfo(opener + u".out"_s).size() > 0; }));
+        Dialog.ClickButton(mrOk);
+    });
+    EXPECT_EQ(ReadWholeFile(opener + u".out"_s), "https://racuni.si/\n");
 }
 
 TEST_F(TaskDialogTest, FreeingTheParentWindowCancelsIt)
