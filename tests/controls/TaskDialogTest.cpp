@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 namespace korvale {
@@ -187,6 +189,37 @@ TEST_F(TaskDialogTest, DetailsOpenWithTheirButtonsAndStayOnTheScreen)
         Click(Part(u"Button0"_s));
     });
     EXPECT_EQ(result, 100);
+}
+
+TEST_F(TaskDialogTest, RightToLeftReadingMirrorsTheForm)
+{
+    Dialog.Icon = TTaskDialogIcon::tiWarning;
+    Dialog.SetInstruction(u"Potrdilo poteče"_s);
+    Dialog.SetExpandedText(u"Podrobnosti"_s);
+    Dialog.CollapsControlText = u"Več"_s;
+    Dialog.CommonButtons = cbOK | cbCancel;
+    const auto places = [&](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QList<QRect> places;
+        Run([&] {
+            places << Form->rect() << Form->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->geometry();
+            for (const QString& name : {u"Instr"_s, u"OK"_s, u"Cancel"_s, u"ExpandButton"_s})
+                places << Part(name).geometry();
+            const QRect toggle = places.last();
+            const int captionX = direction == Qt::LeftToRight ? toggle.right() + 12 : toggle.left() - 12;
+            Click(*Form, QPoint(captionX, toggle.center().y()));
+            places << (Part(u"Details"_s).isVisible() ? Part(u"Details"_s).geometry() : QRect());
+            PressKey(Qt::Key_Return);
+        });
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return places;
+    };
+    const QList<QRect> leftToRight = places(Qt::LeftToRight);
+    const QList<QRect> rightToLeft = places(Qt::RightToLeft);
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    EXPECT_FALSE(leftToRight.last().isEmpty());
+    for (qsizetype index = 0; index < leftToRight.size(); ++index)
+        EXPECT_EQ(rightToLeft[index], QStyle::visualRect(Qt::RightToLeft, leftToRight[0], leftToRight[index])) << index;
 }
 
 TEST_F(TaskDialogTest, AShownDialogFollowsItsTextsTimerAndLinks)
