@@ -177,6 +177,23 @@ TEST_F(DetailsFileTest, AFileThatCannotBeWrittenOrOpenedIsReportedAndTheDialogSt
     EXPECT_EQ(ReadWholeFile(record).trimmed(), QFile::encodeName(Proposed));
 }
 
+TEST_F(DetailsFileTest, ALinkLeftUnderTheNameIsReplacedAndNotWrittenThrough)
+{
+    const QString usersFile = Folder.filePath(u"moje.txt"_s);
+    WriteWholeFile(usersFile, "moje");
+    ASSERT_TRUE(QFile::link(usersFile, Proposed));
+    const QString opener = Folder.filePath(u"xdg-open"_s);
+    WriteWholeFile(opener, "#!/bin/sh\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
+
+    const TOnNextWindow user([](QWidget& form) { ClickCaption(form, u"Prikaži"_s); });
+    EXPECT_EQ(Show(), 102);
+    EXPECT_EQ(ReadWholeFile(usersFile), "moje");
+    EXPECT_FALSE(QFileInfo(Proposed).isSymLink());
+    EXPECT_EQ(ReadWholeFile(Proposed), Written);
+    EXPECT_EQ(QFile(Proposed).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
 TEST_F(DetailsFileTest, WithoutDetailsTheButtonsJustClose)
 {
     const TOnNextWindow user([](QWidget& form) { ClickCaption(form, u"Shrani"_s); });

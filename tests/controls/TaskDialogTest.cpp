@@ -1,15 +1,20 @@
 #include "controls/dialogs/TaskDialog.h"
 #include "controls/buttons/Button.h"
 #include "controls/dialogs/NativeDialogDriver.h"
+#include "fixtures/ScopedSettings.h"
 #include "fixtures/Widgets.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
 
 namespace korvale {
 namespace {
@@ -186,6 +191,37 @@ TEST_F(TaskDialogTest, DetailsOpenWithTheirButtonsAndStayOnTheScreen)
     EXPECT_EQ(result, 100);
 }
 
+TEST_F(TaskDialogTest, RightToLeftReadingMirrorsTheForm)
+{
+    Dialog.Icon = TTaskDialogIcon::tiWarning;
+    Dialog.SetInstruction(u"Potrdilo poteče"_s);
+    Dialog.SetExpandedText(u"Podrobnosti"_s);
+    Dialog.CollapsControlText = u"Več"_s;
+    Dialog.CommonButtons = cbOK | cbCancel;
+    const auto places = [&](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QList<QRect> places;
+        Run([&] {
+            places << Form->rect() << Form->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->geometry();
+            for (const QString& name : {u"Instr"_s, u"OK"_s, u"Cancel"_s, u"ExpandButton"_s})
+                places << Part(name).geometry();
+            const QRect toggle = places.last();
+            const int captionX = direction == Qt::LeftToRight ? toggle.right() + 12 : toggle.left() - 12;
+            Click(*Form, QPoint(captionX, toggle.center().y()));
+            places << (Part(u"Details"_s).isVisible() ? Part(u"Details"_s).geometry() : QRect());
+            PressKey(Qt::Key_Return);
+        });
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return places;
+    };
+    const QList<QRect> leftToRight = places(Qt::LeftToRight);
+    const QList<QRect> rightToLeft = places(Qt::RightToLeft);
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    EXPECT_FALSE(leftToRight.last().isEmpty());
+    for (qsizetype index = 0; index < leftToRight.size(); ++index)
+        EXPECT_EQ(rightToLeft[index], QStyle::visualRect(Qt::RightToLeft, leftToRight[0], leftToRight[index])) << index;
+}
+
 TEST_F(TaskDialogTest, AShownDialogFollowsItsTextsTimerAndLinks)
 {
     Dialog.Options = doHyperlinks | doProgressBar;
@@ -203,6 +239,26 @@ TEST_F(TaskDialogTest, AShownDialogFollowsItsTextsTimerAndLinks)
         Dialog.ClickButton(mrOk);
     });
     EXPECT_EQ(followed, QStringList{u"Pomoc"_s});
+}
+
+TEST_F(TaskDialogTest, WithoutAHandlerTheDesktopOpensOnlyAnAddress)
+{
+    const QTemporaryDir folder;
+    const TScopedEnvironment searchPath("PATH", QFile::encodeName(folder.path()));
+    const QString opener = folder.filePath(u"xdg-open"_s);
+    WriteWholeFile(opener, "#!/bin/sh\necho \"$1\" >>\"$0.out\"");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
+
+    Dialog.Options = doHyperlinks;
+    Dialog.SetFooter(u"<a href=\"mailto:pomoc@racuni.si\">pošta</a><br><a href=\"https://racuni.si/\">splet</a>"_s);
+    Run([&] {
+        const int line = Part(u"Footer"_s).fontMetrics().height();
+        Click(Part(u"Footer"_s), QPoint(6, line / 2));
+        Click(Part(u"Footer"_s), QPoint(6, line + line / 2));
+        EXPECT_TRUE(WaitFor([&] { return QFileInfo(opener + u".out"_s).size() > 0; }));
+        Dialog.ClickButton(mrOk);
+    });
+    EXPECT_EQ(ReadWholeFile(opener + u".out"_s), "https://racuni.si/\n");
 }
 
 TEST_F(TaskDialogTest, FreeingTheParentWindowCancelsIt)

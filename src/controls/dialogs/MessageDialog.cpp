@@ -10,6 +10,7 @@
 #include "platform/Literals.h"
 #include "platform/Windows1250.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 namespace korvale {
@@ -70,11 +71,11 @@ public:
     QString BugReport;
 
 private:
-    void WriteReport(const QString& fileName, TFileAccess access) const
+    QByteArray ReportText() const
     {
         TStringList lines;
         lines.SetText(BugReport);
-        WriteWholeFile(fileName, ToWindows1250(lines.Text()), access);
+        return ToWindows1250(lines.Text());
     }
 
     bool SaveReport(const QString& proposedName) const
@@ -82,14 +83,26 @@ private:
         EnsureApplication();
         const QString fileName = QFileDialog::getSaveFileName(QApplication::activeModalWidget(), {}, proposedName);
         if (!fileName.isEmpty())
-            WriteReport(fileName, TFileAccess::faDefault);
+            WriteWholeFile(fileName, ReportText());
         return !fileName.isEmpty();
+    }
+
+    /// Other users share the temporary folder, and the name is easily guessed, so nothing that stands under it is
+    /// written into: not even a link that leads to a file of the user's. It is removed where it can be (a link goes,
+    /// not what it leads to), and otherwise the file cannot be created.
+    void WriteShownReport(const QString& fileName) const
+    {
+        QFile::remove(fileName);
+        QFile file(fileName);
+        const QByteArray text = ReportText();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+            || file.write(text) != text.size() || !file.flush())
+            throw EFCreateError(u"Cannot create file \"%1\". %2"_s.arg(fileName, file.errorString()));
     }
 
     bool ShowReport(const QString& fileName) const
     {
-        // Other users share the temporary folder.
-        WriteReport(fileName, TFileAccess::faOwnerOnly);
+        WriteShownReport(fileName);
         if (!TnvShell::OpenFile(fileName))
             throw Exception(u"Datoteke %1 ni mogoče odpreti."_s.arg(fileName));
         return true;
