@@ -207,5 +207,31 @@ TEST_F(Check, AWriterMustHaveTheServersDate)
     EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate)) << "midnight has passed there too";
 }
 
+TEST_F(Check, AClockSetBackToTheDayTheServerWasAskedIsCaught)
+{
+    struct TSetBackClock : IClock {
+        TDateTime Now() const override
+        {
+            return EncodeDateTime(2016, 3, 5, 10, 0, 0).AddMSecs(Elapsed - (IsMainThread() ? SetBack.load() : 0));
+        }
+        qint64 MonotonicMSecs() const override { return Elapsed; }
+        std::atomic<qint64> Elapsed = 0;
+        std::atomic<qint64> SetBack = 0;
+    };
+    const auto clock = std::make_shared<TSetBackClock>();
+    SetClock(clock);
+    TnvAuthorizationCheck& service = LogIn(UserBor, atrVerbose);
+    EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate));
+
+    constexpr qint64 tenDays = 10 * MSecsPerDay;
+    clock->Elapsed += tenDays;
+    clock->SetBack = tenDays;
+    EXPECT_FALSE(service.Check(u"RACUNI"_s, atpUpdate, EncodeDate(2016, 2, 28)));
+    EXPECT_EQ(LastMessage(), u"Datum (15.03.2016) na strežniku se razlikuje od datuma (5.03.2016) na računalniku!"_s);
+
+    clock->SetBack = 0;
+    EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate, EncodeDate(2016, 3, 6)));
+}
+
 } // namespace
 } // namespace korvale
