@@ -33,7 +33,9 @@ void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
     TnvAuthorizationCheck& check = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
     if (request.IsDocType())
         check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
-    check.Check(request.Authorization(), TnvAuthPermission::atpSelect);
+    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
+    if (!check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
+        Abort();
 }
 
 QObject* Create(const TFormClass& formClass, const TnvDataExchgParamDB& request)

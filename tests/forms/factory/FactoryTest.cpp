@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <thread>
+
 namespace korvale {
 namespace {
 
@@ -134,6 +136,21 @@ TEST_F(FactoryTest, ADeniedFormShowsItsMessageAndIsNotCreated)
     EXPECT_FALSE(document->Visible());
     EXPECT_EQ(Open(request(u"RACUNI"_s, u"3100"_s)), document);
     EXPECT_NE(Open(request(u"RACUNI"_s, u"3000"_s)), document);
+}
+
+TEST_F(FactoryTest, ADenialAbortsAlsoWhenAnotherThreadMakesTheChecksSilentMeanwhile)
+{
+    TAuthorizationDatabase database;
+    LogIn(UserBor).Clear();
+    Use(Tabs);
+    testdb::THold hold = database.Server.Hold({u"psv_authorization_tree"_s});
+    const std::jthread other([&] {
+        EXPECT_TRUE(hold.WaitUntilReached());
+        GetAuthorizationCheck(TnvAuthResponse::atrSilent);
+        hold.Release();
+    });
+    EXPECT_THROW(Open([](TnvDataExchgParamDB& params) { params.SetAuthorization(u"PLACE"_s); }), EAbort);
+    EXPECT_EQ(List().Count(), 0);
 }
 
 TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
