@@ -207,5 +207,40 @@ TEST_F(Check, AWriterMustHaveTheServersDate)
     EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate)) << "midnight has passed there too";
 }
 
+TEST_F(Check, AClockSetBackToTheDayTheServerWasAskedIsCaught)
+{
+    struct TSetBackClock : IClock {
+        TDateTime Now() const override
+        {
+            return EncodeDateTime(2016, 3, 5, 10, 0, 0).AddMSecs(Passed - (IsMainThread() ? SetBack.load() : 0));
+        }
+        qint64 MonotonicMSecs() const override { return Awake; }
+        std::atomic<qint64> Passed = 0;
+        std::atomic<qint64> Awake = 0;
+        std::atomic<qint64> SetBack = 0;
+    };
+    constexpr qint64 tenDays = 10 * MSecsPerDay;
+    for (const bool slept : {false, true}) {
+        SCOPED_TRACE(slept ? "asleep for ten days" : "awake for ten days");
+        const auto clock = std::make_shared<TSetBackClock>();
+        SetClock(clock);
+        TnvAuthorizationCheck& service = LogIn(UserBor, atrVerbose);
+        service.Clear();
+        EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate));
+
+        // The user changes the date alone, on a later time of day.
+        const qint64 passed = tenDays + 5 * 3600'000;
+        clock->Passed += passed;
+        clock->Awake += slept ? 0 : passed;
+        clock->SetBack = tenDays;
+        EXPECT_FALSE(service.Check(u"RACUNI"_s, atpUpdate, EncodeDate(2016, 2, 28)));
+        EXPECT_EQ(
+            LastMessage(), u"Datum (15.03.2016) na strežniku se razlikuje od datuma (5.03.2016) na računalniku!"_s);
+
+        clock->SetBack = 0;
+        EXPECT_TRUE(service.Check(u"RACUNI"_s, atpUpdate, EncodeDate(2016, 3, 6)));
+    }
+}
+
 } // namespace
 } // namespace korvale

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace korvale {
 
@@ -63,7 +64,13 @@ private:
     struct TDbSettings {
         bool AutoDateCtrlOnEntry = false;
         TDateTime AuthorDateIn; ///< The day of the last login.
-        TDateTime SQLDate;
+        TDateTime ServerTime; ///< The server's time when it was asked,
+        TDateTime LocalTime; ///< the computer's then,
+        qint64 ReadAt = 0; ///< and the monotonic clock's.
+
+        /// The server's date now, from its time then and the time since; null when the computer's clock has been set
+        /// or has jumped since.
+        std::optional<TDateTime> SQLDate() const;
     };
 
     static TDbSettings QueryDbSettings();

@@ -81,8 +81,8 @@ bool TnvAuthorizationCheckBase::DatesAgree(const TnvCheckResponse& response)
         ReportDenial(Format(LoginDateDiffers, DateToStr(settings.AuthorDateIn), DateToStr(today)));
         return false;
     }
-    // Midnight may have passed since the server was asked.
-    const TDateTime serverDate = settings.SQLDate == today ? today : RereadServerDate();
+    // The date read days ago would let through a computer whose clock is set back to that day.
+    const TDateTime serverDate = settings.SQLDate() == today ? today : RereadServerDate();
     if (serverDate == today)
         return true;
     ReportDenial(Format(ServerDateDiffers, DateToStr(serverDate), DateToStr(today)));
@@ -100,8 +100,20 @@ TnvAuthorizationCheckBase::TDbSettings TnvAuthorizationCheckBase::QueryDbSetting
     return {
         .AutoDateCtrlOnEntry = query.FieldByName(u"acAutoDateCtrlOnEntry"_s).AsString() == u"T",
         .AuthorDateIn = DateOf(query.FieldByName(u"adAuthorDateIn"_s).AsDateTime()),
-        .SQLDate = DateOf(query.FieldByName(u"adServerDate"_s).AsDateTime()),
+        .ServerTime = query.FieldByName(u"adServerDate"_s).AsDateTime(),
+        .LocalTime = Now(),
+        .ReadAt = MonotonicMSecs(),
     };
+}
+
+std::optional<TDateTime> TnvAuthorizationCheckBase::TDbSettings::SQLDate() const
+{
+    // The few seconds by which the time is corrected now and then are no jump.
+    constexpr qint64 toleranceMSecs = 60'000;
+    const qint64 elapsed = MonotonicMSecs() - ReadAt;
+    if (std::abs(MSecsBetween(LocalTime, Now()) - elapsed) > toleranceMSecs)
+        return std::nullopt;
+    return DateOf(ServerTime.AddMSecs(elapsed));
 }
 
 void TnvAuthorizationCheckBase::ReadDBSettings()
@@ -114,10 +126,12 @@ void TnvAuthorizationCheckBase::ReadDBSettings()
 
 TDateTime TnvAuthorizationCheckBase::RereadServerDate()
 {
-    const TDateTime date = QueryDbSettings().SQLDate;
+    const TDbSettings read = QueryDbSettings();
     const std::lock_guard lock(FLock);
-    FSettings.SQLDate = date;
-    return date;
+    FSettings.ServerTime = read.ServerTime;
+    FSettings.LocalTime = read.LocalTime;
+    FSettings.ReadAt = read.ReadAt;
+    return DateOf(read.ServerTime);
 }
 
 QString TnvAuthorizationCheckBase::FunctionTitle(const TnvCheckResponse& response) const

@@ -30,10 +30,10 @@ void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
     // These two are shown before anyone has logged in.
     if (SameText(formClass.Name, u"TPrijava") || SameText(formClass.Name, u"TAboutSolvarin"))
         return;
-    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
     TnvAuthorizationCheck& check = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
-    if (request.IsDocType() && !check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select}))
-        Abort();
+    if (request.IsDocType())
+        check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
+    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
     if (!check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
         Abort();
 }

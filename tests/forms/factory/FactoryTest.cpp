@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <thread>
+
 namespace korvale {
 namespace {
 
@@ -170,6 +172,21 @@ TEST_F(FactoryTest, ADeniedSingletonLeavesTheOneThatIsOpen)
     // One that may be opened still takes its place.
     EXPECT_TRUE(Open(singleton(u"DOBROPISI"_s)));
     EXPECT_FALSE(open);
+}
+
+TEST_F(FactoryTest, ADenialAbortsAlsoWhenAnotherThreadMakesTheChecksSilentMeanwhile)
+{
+    TAuthorizationDatabase database;
+    LogIn(UserBor).Clear();
+    Use(Tabs);
+    testdb::THold hold = database.Server.Hold({u"psv_authorization_tree"_s});
+    const std::jthread other([&] {
+        EXPECT_TRUE(hold.WaitUntilReached());
+        GetAuthorizationCheck(TnvAuthResponse::atrSilent);
+        hold.Release();
+    });
+    EXPECT_THROW(Open([](TnvDataExchgParamDB& params) { params.SetAuthorization(u"PLACE"_s); }), EAbort);
+    EXPECT_EQ(List().Count(), 0);
 }
 
 TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)
