@@ -1,11 +1,14 @@
 #include "controls/base/BaseForm.h"
 #include "controls/ribbon/DialogForm.h"
+#include "controls/ribbon/RibbonSkin.h"
 #include "fixtures/FakeUserInterface.h"
 #include "fixtures/Widgets.h"
 #include "platform/Exception.h"
 #include "platform/Literals.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace korvale {
@@ -107,6 +110,33 @@ TEST_F(FormTest, TheDialogFormHasItsBandsAndClosesFromTheRibbon)
         Click(form.Ribbon(), form.Ribbon().CloseBox().center());
     });
     EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST_F(FormTest, TheCaptionBandsHaveTheirOwnPartColoursAndADialogBackground)
+{
+    struct TPart {
+        int Part;
+        int State;
+        TColor Color;
+        bool IsOwn = true; ///< Or else the dark scheme keeps a colour of its own, which is not this one.
+    };
+    const TPart parts[] = {{10018, 0, 0x808080}, {10018, 1, 0x808080}, {10065, 1, 0xAA9A89}, {10066, 0, 0xAA9A89},
+        {10130, 1, 0xFFFFFF}, {10131, 0, 0xFFFFFF}, {10131, 1, 0xFFFFFF, false}, {10132, 1, 0x595453},
+        {10133, 0, 0x5C534C}, {10134, 1, 0x5C534C}, {10138, 0, 0x595453}, {10138, 1, 0x595453, false},
+        {10019, 0, 0x808080, false}};
+    for (const auto& [part, state, color, isOwn] : parts) {
+        const TColor ribbon = RibbonSkin().GetPartColor(part, state);
+        EXPECT_EQ(ribbon == color, isOwn) << part << ' ' << state;
+        EXPECT_EQ(FormSkin().GetPartColor(part, state), part == 10018 ? 0xE6E1D7U : ribbon) << part << ' ' << state;
+    }
+
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    RibbonSkin().DrawRibbonBottomBorder(painter, image.rect());
+    painter.end();
+    for (int y = 0; y < image.height(); ++y)
+        EXPECT_EQ(FromQColor(image.pixelColor(3, y)), y == 0 ? 0x808080U : 0xDCE1EBU) << y;
 }
 
 } // namespace

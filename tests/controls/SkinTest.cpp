@@ -127,18 +127,25 @@ TEST_F(SkinTest, DataInAnyOtherFormatLeavesSkinsOff)
 TEST_F(SkinTest, AnExcludedControlHasNeitherSkinNorColourScheme)
 {
     TSkinned control;
+    TSkinned unregistered;
     TnvSkinManager::AddSpecialControl(&control);
     const QColor plain = control.palette().color(QPalette::Window);
-    const auto state = [&] { return std::pair(control.Info->GetEnabled(), control.Info->GetUseColorScheme()); };
-    EXPECT_EQ(state(), std::pair(false, true));
+    const auto state = [](const TSkinned& each) {
+        return std::pair(each.Info.value().GetEnabled(), each.Info.value().GetUseColorScheme());
+    };
+    EXPECT_EQ(state(control), std::pair(false, true));
     SwitchSkin(true);
-    TnvSkinManager::DisableSkin(&control);
-    EXPECT_EQ(state(), std::pair(false, false));
-    EXPECT_EQ(control.palette().color(QPalette::Window), plain);
-    TnvSkinManager::EnableSkin(&control);
-    EXPECT_EQ(state(), std::pair(true, false));
-    EXPECT_EQ(control.Info->FName, u"UserSkin"_s);
-    EXPECT_EQ(control.palette().color(QPalette::Window), UserSkinPainter().Skin().Window);
+    TnvSkinManager::DisableSkin({&control, &unregistered});
+    for (const TSkinned* each : {&control, &unregistered}) {
+        EXPECT_EQ(state(*each), std::pair(false, false));
+        EXPECT_EQ(each->palette().color(QPalette::Window), plain);
+    }
+    for (TSkinned* each : {&control, &unregistered}) {
+        TnvSkinManager::EnableSkin(each);
+        EXPECT_EQ(state(*each), std::pair(true, false));
+        EXPECT_EQ(each->Info->FName, u"UserSkin"_s);
+        EXPECT_EQ(each->palette().color(QPalette::Window), UserSkinPainter().Skin().Window);
+    }
 }
 
 TEST_F(SkinTest, ControlsThatFailOrVanishDoNotStopTheOthers)

@@ -63,8 +63,10 @@ void TnvSkinManagerBase::SetApplicationLook(bool skinned)
 
 void TnvSkinManagerBase::SetIgnored(QWidget& control, bool ignored)
 {
-    if (std::exchange(Remember(control).IsIgnored, ignored) == ignored)
+    TStyleMatch& match = Remember(control);
+    if (std::exchange(match.IsIgnored, ignored) == ignored)
         return;
+    const bool isSpecial = match.IsSpecial;
     if (ignored) {
         const TPlainLook look = FPlainLook.value_or(TPlainLook{QApplication::style(), QApplication::palette()});
         control.setStyle(look.Style);
@@ -77,6 +79,10 @@ void TnvSkinManagerBase::SetIgnored(QWidget& control, bool ignored)
         control.setPalette({});
     }
     Restyle(control);
+    // Restyle tells the registered controls only, but one that was let back in must not keep the excluded look.
+    auto* special = dynamic_cast<InvSkinSupport*>(&control);
+    if (special && !ignored && !isSpecial && !IsLoading(control))
+        special->SetSkinInfo(ReadSkinInfo(&control));
 }
 
 void TnvSkinManagerBase::Restyle(QObject& control)

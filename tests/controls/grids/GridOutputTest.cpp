@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace korvale {
@@ -240,6 +241,16 @@ TEST_F(GridOutput, TheMenuTogglesGridModeAndCallsTheHooks)
         Choose(*CreateGridPopupMenu(View), caption);
     GridPopupHooks() = {};
     EXPECT_EQ(calls.join(u' '), u"mode mode calculator Zaloga"_s);
+}
+
+TEST_F(GridOutput, AViewThatWorksInGridModeIsSavedAsOne)
+{
+    const auto forget = qScopeGuard([this] { SetGridModeView(View, false); });
+    for (const bool isOn : {false, true}) {
+        View.DataController().SetGridMode(isOn);
+        GridModeRegistry().SaveGridModeSetting(View);
+        EXPECT_EQ(IsGridModeView(View), isOn);
+    }
 }
 
 } // namespace
