@@ -128,10 +128,12 @@ TEST_F(Search, FindsTheRowOfAKeyAlone)
     TVoDataProviderOpenParams besideANumber = bySearchField;
     besideANumber.DataSourceInfo.ResultField = u"anQId"_s;
     besideANumber.DataSourceInfo.SearchFields = u"anQId|acName"_s;
+    TVoDataProviderOpenParams besideANumberField = bySearchField;
+    besideANumberField.DataSourceInfo.SearchFields = u"anQId|acName"_s;
     TVoDataProviderOpenParams byNull = KeyRequest(Null(), smDistinctOnly);
     byNull.DataSourceInfo.ResultField = u"acName"_s;
     const std::pair<TVoDataProviderOpenParams, QString> cases[]{{KeyRequest(u"B02  "_s, smDistinctOnly), u"B02"_s},
-        {bySearchField, u"B01"_s}, {besideANumber, u"B01"_s}, {byNull, u"C02"_s},
+        {bySearchField, u"B01"_s}, {besideANumber, u"B01"_s}, {besideANumberField, u"B01"_s}, {byNull, u"C02"_s},
         {KeyRequest(u"none"_s, smDistinctOnly), {}}};
     for (const auto& [request, found] : cases) {
         for (const TVoDataProviderOpenParams& asked : {request, InMemory(request)}) {

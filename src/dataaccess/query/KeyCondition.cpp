@@ -46,8 +46,8 @@ std::vector<TVoKeyAlternative> KeyAlternatives(const TVoDataProviderOpenParams& 
     const QVariant key = KeyOf(request, trimmed);
     const QString resultField = source.GetResultField(true);
     QStringList fields = request.Filter.UseSearchFields ? source.GetSearchFieldNames() : QStringList{resultField};
-    if (!VarIsNull(key) && !source.IsValidKeyValue(key))
-        fields.removeIf([&](const QString& field) { return SameText(field, resultField); });
+    if (!VarIsNull(key))
+        fields.removeIf([&](const QString& field) { return !CanHoldKeyValue(field, key); });
     if (fields.isEmpty())
         return {};
 
