@@ -11,23 +11,30 @@ using enum TVoSearchMode;
 
 class TDocumentLookup : public QObject, public IVoKeyOrderSource {
 public:
-    TDocumentLookup()
+    explicit TDocumentLookup(TVoSortDirection keyOrder = TVoSortDirection::dsdAscending)
+        : FKeyOrder(keyOrder)
     {
         GetRedirectedFunctions().WriteIsNavigatorDocTypeForm([](QWidget*) { return true; });
     }
     ~TDocumentLookup() override { GetRedirectedFunctions().WriteIsNavigatorDocTypeForm({}); }
 
-    TVoSortDirection KeyOrder() const override { return TVoSortDirection::dsdAscending; }
+    TVoSortDirection KeyOrder() const override { return FKeyOrder; }
 
     QString Found(const TVoDataProviderOpenParams& request)
     {
         TVoDataProvider provider(this);
         provider.Open(request);
+        const int current = provider.GetRecNo();
         QStringList keys;
         for (int recNo = 1; provider.IsRecordAvailable(recNo); ++recNo)
             keys << VarToStr(provider.GetResultValue(recNo));
+        // The key's row comes first.
+        EXPECT_EQ(current, keys.isEmpty() ? 0 : 1);
         return keys.join(u',');
     }
+
+private:
+    TVoSortDirection FKeyOrder;
 };
 
 class Search : public TProviderTest {
@@ -244,6 +251,7 @@ insert tDoc values ('1630000000002', '16-3000-000002', '3000'), ('9930000000007'
     source.SearchFields = source.ResultField = u"acKey"_s;
     source.DisplayValue.clear();
     EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007,0130000000001,1630000000002"_s);
+    EXPECT_EQ(TDocumentLookup(TVoSortDirection::dsdDescending).Found(request), u"9930000000007,9830000000003"_s);
     request.Filter.SearchMode = smDistinctOnly;
     EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007"_s);
 

@@ -34,7 +34,7 @@ private:
     QString Compared(const QString& field) const;
     QString AddParam(const QString& field, const QVariant& value);
     QString KeyParamName() const;
-    QString Follows(const QString& expression, const QString& bound) const;
+    static QString Follows(const QString& expression, const QString& bound, TVoSortDirection direction);
     QString PastEqualTexts(const QString& field) const;
     QString WithinSource(const QString& condition) const;
 
