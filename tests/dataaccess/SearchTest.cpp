@@ -11,23 +11,30 @@ using enum TVoSearchMode;
 
 class TDocumentLookup : public QObject, public IVoKeyOrderSource {
 public:
-    TDocumentLookup()
+    explicit TDocumentLookup(TVoSortDirection keyOrder = TVoSortDirection::dsdAscending)
+        : FKeyOrder(keyOrder)
     {
         GetRedirectedFunctions().WriteIsNavigatorDocTypeForm([](QWidget*) { return true; });
     }
     ~TDocumentLookup() override { GetRedirectedFunctions().WriteIsNavigatorDocTypeForm({}); }
 
-    TVoSortDirection KeyOrder() const override { return TVoSortDirection::dsdAscending; }
+    TVoSortDirection KeyOrder() const override { return FKeyOrder; }
 
     QString Found(const TVoDataProviderOpenParams& request)
     {
         TVoDataProvider provider(this);
         provider.Open(request);
+        const int current = provider.GetRecNo();
         QStringList keys;
         for (int recNo = 1; provider.IsRecordAvailable(recNo); ++recNo)
             keys << VarToStr(provider.GetResultValue(recNo));
+        // The key's row comes first.
+        EXPECT_EQ(current, keys.isEmpty() ? 0 : 1);
         return keys.join(u',');
     }
+
+private:
+    TVoSortDirection FKeyOrder;
 };
 
 class Search : public TProviderTest {
@@ -128,10 +135,12 @@ TEST_F(Search, FindsTheRowOfAKeyAlone)
     TVoDataProviderOpenParams besideANumber = bySearchField;
     besideANumber.DataSourceInfo.ResultField = u"anQId"_s;
     besideANumber.DataSourceInfo.SearchFields = u"anQId|acName"_s;
+    TVoDataProviderOpenParams besideANumberField = bySearchField;
+    besideANumberField.DataSourceInfo.SearchFields = u"anQId|acName"_s;
     TVoDataProviderOpenParams byNull = KeyRequest(Null(), smDistinctOnly);
     byNull.DataSourceInfo.ResultField = u"acName"_s;
     const std::pair<TVoDataProviderOpenParams, QString> cases[]{{KeyRequest(u"B02  "_s, smDistinctOnly), u"B02"_s},
-        {bySearchField, u"B01"_s}, {besideANumber, u"B01"_s}, {byNull, u"C02"_s},
+        {bySearchField, u"B01"_s}, {besideANumber, u"B01"_s}, {besideANumberField, u"B01"_s}, {byNull, u"C02"_s},
         {KeyRequest(u"none"_s, smDistinctOnly), {}}};
     for (const auto& [request, found] : cases) {
         for (const TVoDataProviderOpenParams& asked : {request, InMemory(request)}) {
@@ -242,6 +251,7 @@ insert tDoc values ('1630000000002', '16-3000-000002', '3000'), ('9930000000007'
     source.SearchFields = source.ResultField = u"acKey"_s;
     source.DisplayValue.clear();
     EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007,0130000000001,1630000000002"_s);
+    EXPECT_EQ(TDocumentLookup(TVoSortDirection::dsdDescending).Found(request), u"9930000000007,9830000000003"_s);
     request.Filter.SearchMode = smDistinctOnly;
     EXPECT_EQ(TDocumentLookup().Found(request), u"9930000000007"_s);
 

@@ -46,8 +46,8 @@ std::vector<TVoKeyAlternative> KeyAlternatives(const TVoDataProviderOpenParams& 
     const QVariant key = KeyOf(request, trimmed);
     const QString resultField = source.GetResultField(true);
     QStringList fields = request.Filter.UseSearchFields ? source.GetSearchFieldNames() : QStringList{resultField};
-    if (!VarIsNull(key) && !source.IsValidKeyValue(key))
-        fields.removeIf([&](const QString& field) { return SameText(field, resultField); });
+    if (!VarIsNull(key))
+        fields.removeIf([&](const QString& field) { return !CanHoldKeyValue(field, key); });
     if (fields.isEmpty())
         return {};
 
@@ -117,12 +117,12 @@ QString TVoKeyCondition::FromDisplayTextOn()
     const QString keyRow = KeyRow();
     // What cannot be a key is taken for the display text itself.
     if (keyRow.isEmpty())
-        return Follows(FDisplayField, u':' + FParams.AddParam({}, FDisplayField, FKey).Name);
+        return Follows(FDisplayField, u':' + FParams.AddParam({}, FDisplayField, FKey).Name, SortDirectionOf(FRequest));
 
     const QString from = FRequest.DataSourceInfo.GetTableNameFromSQL(TVoFromClauseSegment::fcsEntire);
     const QString textOfKey = u"(SELECT %1%2 FROM %3 WHERE %4)"_s.arg(
         FDisplayField, PastEqualTexts(FDisplayField), from, WithinSource(keyRow));
-    return AnyOf({keyRow, Follows(FDisplayField, textOfKey)});
+    return AnyOf({keyRow, Follows(FDisplayField, textOfKey, SortDirectionOf(FRequest))});
 }
 
 QString TVoKeyCondition::FromKeyOn()
@@ -132,7 +132,10 @@ QString TVoKeyCondition::FromKeyOn()
     if (!FRequest.DataSourceInfo.IsValidKeyValue(FKey) && !VarIsNumeric(FKey))
         return keyRow;
     const QString bound = AddParam(FResultField, FKey) + PastEqualTexts(FResultField);
-    return AnyOf({keyRow, Follows(Compared(FResultField), bound)});
+    const QString compared = Compared(FResultField);
+    // The rows follow the key in the direction that it is sorted in, which for a document's key is the lookup's.
+    const TVoSortDirection direction = compared == FResultField ? SortDirectionOf(FRequest) : FContext.KeyOrder;
+    return AnyOf({keyRow, Follows(compared, bound, direction)});
 }
 
 /// A document's key is compared as it is sorted: with its century.
@@ -164,10 +167,9 @@ QString TVoKeyCondition::KeyParamName() const
     return seeksByKeyAlone && isUsable ? name : QString();
 }
 
-QString TVoKeyCondition::Follows(const QString& expression, const QString& bound) const
+QString TVoKeyCondition::Follows(const QString& expression, const QString& bound, TVoSortDirection direction)
 {
-    const bool descending = SortDirectionOf(FRequest) == TVoSortDirection::dsdDescending;
-    return expression + (descending ? u" < "_s : u" > "_s) + bound;
+    return expression + (direction == TVoSortDirection::dsdDescending ? u" < "_s : u" > "_s) + bound;
 }
 
 QString TVoKeyCondition::PastEqualTexts(const QString& field) const

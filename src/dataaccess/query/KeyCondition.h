@@ -10,7 +10,7 @@ namespace korvale {
 using TVoKeyAlternative = TVoParamsEx;
 
 /// The request's key in the result field, or in each search field in turn, with the other key fields from its key
-/// storage. None for a key that the result field cannot hold. With `trimmed`, a text loses its trailing blanks.
+/// storage. A field that cannot hold the key is left out. With `trimmed`, a text loses its trailing blanks.
 /// Throws EVoDataProviderError when the key storage lacks a field.
 std::vector<TVoKeyAlternative> KeyAlternatives(const TVoDataProviderOpenParams& request, bool trimmed);
 
@@ -34,7 +34,7 @@ private:
     QString Compared(const QString& field) const;
     QString AddParam(const QString& field, const QVariant& value);
     QString KeyParamName() const;
-    QString Follows(const QString& expression, const QString& bound) const;
+    static QString Follows(const QString& expression, const QString& bound, TVoSortDirection direction);
     QString PastEqualTexts(const QString& field) const;
     QString WithinSource(const QString& condition) const;
 

@@ -170,7 +170,12 @@ bool TVoDataSourceInfo::DisplayValueIsSimpleField(QString& fieldName) const
 
 bool TVoDataSourceInfo::IsValidKeyValue(const QVariant& value) const
 {
-    if (!IsNumberField(GetResultField(true)) || VarIsOrdinal(value))
+    return CanHoldKeyValue(GetResultField(true), value);
+}
+
+bool CanHoldKeyValue(const QString& fieldName, const QVariant& value)
+{
+    if (!IsNumberField(fieldName) || VarIsOrdinal(value))
         return true;
     // Not TryStrToInt64, which takes "$1F" too, where the server would fail.
     bool isInteger = false;

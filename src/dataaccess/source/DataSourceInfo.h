@@ -90,7 +90,7 @@ struct TVoDataSourceInfo {
     bool IsSearchField(const QString& mappedName) const;
     /// Whether `DisplayValue` is one field and nothing else. `fieldName` becomes that field, mapped, or empty.
     bool DisplayValueIsSimpleField(QString& fieldName) const;
-    /// A numeric result field, one whose name begins with "an", can be compared only with an integer.
+    /// Whether the result field can hold the value (see CanHoldKeyValue).
     bool IsValidKeyValue(const QVariant& value) const;
 
     // The statement
@@ -104,5 +104,8 @@ struct TVoDataSourceInfo {
     void SetOrderBy(const QString& fields);
     void AddToOrderBy(const QString& fields);
 };
+
+/// A numeric field, one whose name begins with "an", can be compared only with an integer.
+bool CanHoldKeyValue(const QString& fieldName, const QVariant& value);
 
 } // namespace korvale
