@@ -110,6 +110,16 @@ TEST_F(XmlFiles, ValidatesAgainstASchemaWithIncludes)
     EXPECT_EQ(validator.Error, u"Manjka XML datoteka !"_s);
 }
 
+TEST_F(XmlFiles, ValidatesWithoutASchemaAgainstTheOneTheDocumentNames)
+{
+    WriteWholeFile(FFolder.filePath(u"own.xsd"_s), Schema(R"(<xs:element name="A" type="xs:int"/>)"));
+    const QByteArray start =
+        R"(<A xmlns:i="http://www.w3.org/2001/XMLSchema-instance" i:noNamespaceSchemaLocation="own.xsd">)";
+    EXPECT_NO_THROW(ValidateXmlFileDoc(File("a.xml", start + "1</A>"), {}));
+    EXPECT_THAT([&] { ValidateXmlFileDoc(File("a.xml", start + "one</A>"), {}); },
+        RaisesWith<EXmlError>("'one' is not a valid value"));
+}
+
 TEST_F(XmlFiles, LoadsExternalEntitiesOnlyToValidateAgainstADtd)
 {
     WriteWholeFile(FFolder.filePath(u"secret.txt"_s), "secret");
