@@ -46,6 +46,18 @@ TEST(PassManager, ReadsAndWritesTheStoredForm)
     EXPECT_THROW(TPassManager::DecryptHex("HH0000G6", Key, 0), EConvertError);
 }
 
+// Only whole blocks are run, in both modes; the padding makes every cipher text whole.
+TEST(PassManager, RunsWholeBlocksOnly)
+{
+    EXPECT_EQ(TPassManager::EncryptText("geslo12", Key, 0).toHex(), "638951e0f9ab45ca"_ba); // openssl enc -bf-ecb
+    EXPECT_EQ(TPassManager::EncryptHex("geslo12", Key, 0).size(), 4 + 8 * 4);
+    for (const qint64 counter : {0, 5}) {
+        const QByteArray whole = TPassManager::EncryptText("geslo123", Key, counter);
+        EXPECT_EQ(TPassManager::DecryptText(whole + "tail", Key, counter), "geslo123" + QByteArray(8, 8) + "tail")
+            << counter;
+    }
+}
+
 TEST(PassManager, KeepsAnInvalidPadding)
 {
     for (const QByteArray& plain : {"1234567\0"_ba, "1234567\x09"_ba, "12345\x02\x03\x03"_ba})

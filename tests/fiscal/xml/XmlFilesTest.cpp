@@ -8,6 +8,8 @@
 
 #include <libxml/parser.h>
 
+#include <QBuffer>
+
 namespace korvale {
 
 using namespace fixtures;
@@ -75,6 +77,32 @@ TEST_F(XmlFiles, SavesCompactlyAndSaysSo)
     EXPECT_EQ(TnvXMLBase::Open(Path("a.xml"))->ValueRead(u"B"_s), u"new"_s);
 }
 
+// Only what is built up from nothing, or from a file, repeats an element that is written to again.
+TEST_F(XmlFiles, StartsToMultiplyAsTheSourceSays)
+{
+    const QString file = File("a.xml", "<A/>");
+    QByteArray bytes = "<A/>";
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::ReadOnly);
+    const std::tuple<std::shared_ptr<TnvXMLBase>, bool, QString> cases[] = {
+        {std::make_shared<TnvXMLBase>(u"1.0"_s, u"utf-8"_s), true, u"Create('1.0','utf-8')"_s},
+        {std::make_shared<TnvXMLBase>(u"1.0"_s, TnvXMLEncode::encWindows1250), true, u"Create('1.0','windows-1250')"_s},
+        {TnvXMLBase::Open(file), true, u"Create('%1','False')"_s.arg(file)},
+        {TnvXMLBase::Open(stream), false, u"Create('QBuffer')"_s},
+        {std::make_shared<TnvXMLBase>(u"<A/>"_s), false, u"Create('<A/>')"_s},
+    };
+    for (const auto& [document, multiplies, created] : cases) {
+        SCOPED_TRACE(created.toStdString());
+        QStringList log;
+        document->LOG().GetLog(log);
+        EXPECT_EQ(log, QStringList{created});
+        EXPECT_EQ(document->AutoMultiply(), multiplies);
+        document->ValueWrite(u"A.B"_s, 1);
+        document->ValueWrite(u"A.B"_s, 2);
+        EXPECT_EQ(document->CountNodes(u"A.B"_s), multiplies ? 2 : 1);
+    }
+}
+
 TEST_F(XmlFiles, ReportsFilesThatAreMissingOrBroken)
 {
     EXPECT_THAT([&] { TnvXMLBase::Open(Path("a.xml")); }, RaisesWith<EXmlError>("a.xml ne obstaja!"));
@@ -108,6 +136,16 @@ TEST_F(XmlFiles, ValidatesAgainstASchemaWithIncludes)
     TnvXMLValidator validator{{}, schema};
     EXPECT_FALSE(validator.Validate());
     EXPECT_EQ(validator.Error, u"Manjka XML datoteka !"_s);
+}
+
+TEST_F(XmlFiles, ValidatesWithoutASchemaAgainstTheOneTheDocumentNames)
+{
+    WriteWholeFile(FFolder.filePath(u"own.xsd"_s), Schema(R"(<xs:element name="A" type="xs:int"/>)"));
+    const QByteArray start =
+        R"(<A xmlns:i="http://www.w3.org/2001/XMLSchema-instance" i:noNamespaceSchemaLocation="own.xsd">)";
+    EXPECT_NO_THROW(ValidateXmlFileDoc(File("a.xml", start + "1</A>"), {}));
+    EXPECT_THAT([&] { ValidateXmlFileDoc(File("a.xml", start + "one</A>"), {}); },
+        RaisesWith<EXmlError>("'one' is not a valid value"));
 }
 
 TEST_F(XmlFiles, LoadsExternalEntitiesOnlyToValidateAgainstADtd)
