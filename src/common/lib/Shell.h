@@ -64,7 +64,8 @@ public:
     // Nothing when the folder cannot be created.
     static QString CreateTempFolder();
 
-    // The folder is created only when there is a subfolder.
+    // The folder is created only when there is a subfolder. Nothing comes back for a folder that would lie
+    // outside the temporary folder, or a subfolder outside the folder.
     static QString TempDirectory(const QString& folder, const QString& subFolder, bool addTickCountToSub);
     static QString TickCountStrAbs();
 

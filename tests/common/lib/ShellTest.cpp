@@ -132,6 +132,18 @@ TEST_F(Shell, CreatesTemporaryItemsInTheTemporaryFolder)
     EXPECT_EQ(Tree().size(), 4);
 }
 
+TEST_F(Shell, ATemporaryFolderStaysInsideTheTemporaryFolder)
+{
+    const fixtures::TScopedEnvironment temporary("TMPDIR", QFile::encodeName(Path(u"temp"_s)));
+    QDir().mkpath(Path(u"temp/a"_s));
+    const std::pair<QString, QString> escapes[] = {
+        {u".."_s, u"x"_s}, {u"../x"_s, u" "_s}, {u"a/../.."_s, u"x"_s}, {u"a"_s, u"../../x"_s}, {u"a"_s, u"../b"_s}};
+    for (const auto& [folder, subFolder] : escapes)
+        EXPECT_EQ(TnvShell::TempDirectory(folder, subFolder, false), QString()) << folder.toStdString();
+    EXPECT_EQ(TnvShell::TempDirectory(u"a/../b"_s, u"c/d"_s, false), Path(u"temp/a/../b/c/d/"_s));
+    EXPECT_THAT(Tree(), ElementsAre(u"temp"_s, u"temp/a"_s, u"temp/b"_s, u"temp/b/c"_s, u"temp/b/c/d"_s));
+}
+
 TEST_F(Shell, ExecuteReportsTheExitCodeOrTheFailure)
 {
     const auto execute = [](const QString& command, const QString& folder = {}) {
