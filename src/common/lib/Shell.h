@@ -77,6 +77,7 @@ public:
 
     static bool CreateGUID(QUuid& guid);
     static bool CreateGUIDStr(QString& guid);
+    // A name of a file, never a path: what may not stand in a file name is left out of the extension.
     static QString GetUniqueFileName(const QString& extension);
     static bool UniqueFileName(const QString& extension, QString& fileName);
     static bool IsFileNameValid(const QString& fileName);

@@ -238,14 +238,14 @@ bool TnvShell::CreateGUIDStr(QString& guid)
 
 QString TnvShell::GetUniqueFileName(const QString& extension)
 {
-    return NewGuid(QUuid::WithoutBraces) + extension;
+    return NewGuid(QUuid::WithoutBraces) + QString(extension).removeIf(IsInvalidInFileName);
 }
 
 bool TnvShell::UniqueFileName(const QString& extension, QString& fileName)
 {
     if (!CreateGUIDStr(fileName))
         return false;
-    fileName += extension;
+    fileName += QString(extension).removeIf(IsInvalidInFileName);
     return true;
 }
 

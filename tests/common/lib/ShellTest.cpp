@@ -58,6 +58,14 @@ TEST_F(Shell, ValidatesNames)
     EXPECT_TRUE(TnvShell::UniqueFileName(u".tmp"_s, name));
     EXPECT_THAT(name.toStdString(), MatchesRegex("\\{[0-9A-F-]{36}\\}\\.tmp"));
     EXPECT_EQ(TnvShell::GetUniqueFileName(u".x"_s).size(), 38);
+
+    // An extension cannot make the name a path.
+    for (const QString& extension : {u"/../../x"_s, u"\\..\\x"_s, u".txt:stream"_s}) {
+        EXPECT_TRUE(TnvShell::UniqueFileName(extension, name));
+        EXPECT_TRUE(TnvShell::IsFileNameValid(name)) << name.toStdString();
+        EXPECT_TRUE(TnvShell::IsFileNameValid(TnvShell::GetUniqueFileName(extension)));
+    }
+    EXPECT_TRUE(TnvShell::GetUniqueFileName(u".txt:stream"_s).endsWith(u".txtstream"_s));
 }
 
 TEST_F(Shell, OverwritesAFileOnlyWhenAllowed)
