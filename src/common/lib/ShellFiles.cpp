@@ -267,8 +267,9 @@ QString TnvShell::ValidateComponentName(const QString& name)
 {
     const bool startsWell = !name.isEmpty() && (name.front().isLetter() || name.front() == u'_');
     QString valid = startsWell ? name : u'_' + name;
+    // A number that is no decimal digit, such as "²", cannot stand in a name.
     std::ranges::replace_if(
-        valid, [](QChar c) { return !c.isLetterOrNumber(); }, QChar(u'_'));
+        valid, [](QChar c) { return !c.isLetter() && !c.isDigit(); }, QChar(u'_'));
     return valid;
 }
 

@@ -55,6 +55,7 @@ TEST_F(Shell, ValidatesNames)
 
     EXPECT_EQ(TnvShell::ValidateComponentName(u"1st item"_s), u"_1st_item"_s);
     EXPECT_EQ(TnvShell::ValidateComponentName({}), u"_"_s);
+    EXPECT_EQ(TnvShell::ValidateComponentName(u"čas_2²"_s), u"čas_2_"_s);
     EXPECT_TRUE(TnvShell::UniqueFileName(u".tmp"_s, name));
     EXPECT_THAT(name.toStdString(), MatchesRegex("\\{[0-9A-F-]{36}\\}\\.tmp"));
     EXPECT_EQ(TnvShell::GetUniqueFileName(u".x"_s).size(), 38);
