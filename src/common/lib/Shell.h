@@ -64,7 +64,8 @@ public:
     // Nothing when the folder cannot be created.
     static QString CreateTempFolder();
 
-    // The folder is created only when there is a subfolder.
+    // The folder is created only when there is a subfolder. Nothing comes back for a folder that would lie
+    // outside the temporary folder, or a subfolder outside the folder.
     static QString TempDirectory(const QString& folder, const QString& subFolder, bool addTickCountToSub);
     static QString TickCountStrAbs();
 
@@ -76,6 +77,7 @@ public:
 
     static bool CreateGUID(QUuid& guid);
     static bool CreateGUIDStr(QString& guid);
+    // A name of a file, never a path: what may not stand in a file name is left out of the extension.
     static QString GetUniqueFileName(const QString& extension);
     static bool UniqueFileName(const QString& extension, QString& fileName);
     static bool IsFileNameValid(const QString& fileName);

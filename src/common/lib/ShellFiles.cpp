@@ -71,6 +71,14 @@ bool IsInvalidInFileName(QChar c)
     return QStringView(u"\"*/:<>?\\|").contains(c);
 }
 
+// Whether `path`, with its ".." parts resolved, is `folder` or lies within it.
+bool LiesWithin(const QString& path, const QString& folder)
+{
+    const QString root = QDir::cleanPath(folder);
+    const QString cleaned = QDir::cleanPath(path);
+    return cleaned == root || cleaned.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
 } // namespace
 
 bool TnvShell::CopyFileFromTo(const QString& from, const QString& to, bool failIfExists)
@@ -161,11 +169,14 @@ QString TnvShell::CreateTempFolder()
 
 QString TnvShell::TempDirectory(const QString& folder, const QString& subFolder, bool addTickCountToSub)
 {
-    const QString parent = WithSeparator(GetTempPath() + folder);
+    const QString temporary = GetTempPath();
+    const QString parent = WithSeparator(temporary + folder);
+    if (!LiesWithin(parent, temporary))
+        return {};
     if (IsBlank(subFolder))
         return parent;
     const QString path = WithSeparator(parent + subFolder + (addTickCountToSub ? TickCountStrAbs() : QString()));
-    return QDir().mkpath(path) ? path : QString();
+    return LiesWithin(path, parent) && QDir().mkpath(path) ? path : QString();
 }
 
 QString TnvShell::TickCountStrAbs()
@@ -227,14 +238,14 @@ bool TnvShell::CreateGUIDStr(QString& guid)
 
 QString TnvShell::GetUniqueFileName(const QString& extension)
 {
-    return NewGuid(QUuid::WithoutBraces) + extension;
+    return NewGuid(QUuid::WithoutBraces) + QString(extension).removeIf(IsInvalidInFileName);
 }
 
 bool TnvShell::UniqueFileName(const QString& extension, QString& fileName)
 {
     if (!CreateGUIDStr(fileName))
         return false;
-    fileName += extension;
+    fileName += QString(extension).removeIf(IsInvalidInFileName);
     return true;
 }
 
@@ -256,8 +267,9 @@ QString TnvShell::ValidateComponentName(const QString& name)
 {
     const bool startsWell = !name.isEmpty() && (name.front().isLetter() || name.front() == u'_');
     QString valid = startsWell ? name : u'_' + name;
+    // A number that is no decimal digit, such as "²", cannot stand in a name.
     std::ranges::replace_if(
-        valid, [](QChar c) { return !c.isLetterOrNumber(); }, QChar(u'_'));
+        valid, [](QChar c) { return !c.isLetter() && !c.isDigit(); }, QChar(u'_'));
     return valid;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/NumberText.h"
 #include "platform/numbers/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvale {
@@ -82,10 +83,12 @@ QString ExponentText(const TSection& section, int exponent)
         + QString::number(std::abs(exponent)).rightJustified(section.ExponentDigits, u'0');
 }
 
-// Digits that have no placeholder go before the first one.
+// Digits that have no placeholder go before the first one. A mantissa shows a whole digit even for zero.
 QString WholeText(const TSection& section, const TDecimal& number, const TFormatSettings& settings)
 {
-    const QString digits = number.WholeDigits().rightJustified(section.LeastWholeDigits(), u'0');
+    const bool isMantissa = !section.ExponentLetter.isNull() && section.WholePlaces() > 0;
+    const int leastDigits = isMantissa ? std::max(1, section.LeastWholeDigits()) : section.LeastWholeDigits();
+    const QString digits = number.WholeDigits().rightJustified(leastDigits, u'0');
     const bool grouped = section.Grouped && !settings.ThousandSeparator.isNull();
     QString text;
     for (qsizetype place = std::max<qsizetype>(digits.size(), section.WholePlaces()); place > 0; --place) {

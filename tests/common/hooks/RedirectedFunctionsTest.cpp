@@ -42,6 +42,18 @@ TEST(RedirectedFunctions, HooksOfOneTypeAreKeptApart)
     EXPECT_TRUE(success);
 }
 
+TEST(RedirectedFunctions, ATimingHookGivesItsOwnRecord)
+{
+    TRedirectedFunctions hooks;
+    TMeasureTimeBase record;
+    QObject control;
+    hooks.WriteMeasureTimeAdd([&](QObject* asked, const QString& message, TMeasureTimeAddId id, bool isVisible) {
+        const bool expected = asked == &control && message == u"m" && id == TMeasureTimeAddId::mtiLogin && !isVisible;
+        return expected ? &record : nullptr;
+    });
+    EXPECT_EQ(hooks.MeasureTimeAdd(&control, u"m"_s, TMeasureTimeAddId::mtiLogin, false), &record);
+}
+
 TEST(RedirectedFunctions, OnlyZeroTurnsTheYearOrderOff)
 {
     for (const QString& answer : {u"0"_s, u"F"_s, u"1"_s}) {
@@ -58,9 +70,17 @@ TEST(ReportGenerateTreeData, AnalyticsFormsSurviveClearAndLoseTheBudget)
     TnvReportGenerateTreeData data;
     data.FormNamesCommaText = u"A,B"_s;
     data.FormNamesPELKOCommaText = u"FormA,Budget,tbudget,FormB"_s;
+    data.ObjectId = data.Language = data.DocType = u"x"_s;
+    data.OnClickEvent = [](QObject*) {};
+    data.ReportIsTreeFormName = data.DeleteAddedReportMenuItems = false;
+    data.FormNamesDelimiter = u',';
     EXPECT_EQ(data.FormNames(u'|'), u"A|B"_s);
     data.Clear();
     EXPECT_EQ(data.FormNames(u'|'), QString());
+    EXPECT_EQ(data.ObjectId + data.Language + data.DocType, QString());
+    EXPECT_FALSE(data.OnClickEvent);
+    EXPECT_TRUE(data.ReportIsTreeFormName && data.DeleteAddedReportMenuItems);
+    EXPECT_EQ(data.FormNamesDelimiter, u';');
     EXPECT_EQ(data.FormNamesPELKO(u';'), u"forma;formb"_s);
 }
 

@@ -55,9 +55,18 @@ TEST_F(Shell, ValidatesNames)
 
     EXPECT_EQ(TnvShell::ValidateComponentName(u"1st item"_s), u"_1st_item"_s);
     EXPECT_EQ(TnvShell::ValidateComponentName({}), u"_"_s);
+    EXPECT_EQ(TnvShell::ValidateComponentName(u"čas_2²"_s), u"čas_2_"_s);
     EXPECT_TRUE(TnvShell::UniqueFileName(u".tmp"_s, name));
     EXPECT_THAT(name.toStdString(), MatchesRegex("\\{[0-9A-F-]{36}\\}\\.tmp"));
     EXPECT_EQ(TnvShell::GetUniqueFileName(u".x"_s).size(), 38);
+
+    // An extension cannot make the name a path.
+    for (const QString& extension : {u"/../../x"_s, u"\\..\\x"_s, u".txt:stream"_s}) {
+        EXPECT_TRUE(TnvShell::UniqueFileName(extension, name));
+        EXPECT_TRUE(TnvShell::IsFileNameValid(name)) << name.toStdString();
+        EXPECT_TRUE(TnvShell::IsFileNameValid(TnvShell::GetUniqueFileName(extension)));
+    }
+    EXPECT_TRUE(TnvShell::GetUniqueFileName(u".txt:stream"_s).endsWith(u".txtstream"_s));
 }
 
 TEST_F(Shell, OverwritesAFileOnlyWhenAllowed)
@@ -130,6 +139,18 @@ TEST_F(Shell, CreatesTemporaryItemsInTheTemporaryFolder)
     EXPECT_TRUE(TnvShell::TempFileName(u"prefix"_s, u" "_s).startsWith(Path(u"pre"_s)));
     EXPECT_TRUE(TnvShell::CreateTempFolder().startsWith(Path(u"{"_s)));
     EXPECT_EQ(Tree().size(), 4);
+}
+
+TEST_F(Shell, ATemporaryFolderStaysInsideTheTemporaryFolder)
+{
+    const fixtures::TScopedEnvironment temporary("TMPDIR", QFile::encodeName(Path(u"temp"_s)));
+    QDir().mkpath(Path(u"temp/a"_s));
+    const std::pair<QString, QString> escapes[] = {
+        {u".."_s, u"x"_s}, {u"../x"_s, u" "_s}, {u"a/../.."_s, u"x"_s}, {u"a"_s, u"../../x"_s}, {u"a"_s, u"../b"_s}};
+    for (const auto& [folder, subFolder] : escapes)
+        EXPECT_EQ(TnvShell::TempDirectory(folder, subFolder, false), QString()) << folder.toStdString();
+    EXPECT_EQ(TnvShell::TempDirectory(u"a/../b"_s, u"c/d"_s, false), Path(u"temp/a/../b/c/d/"_s));
+    EXPECT_THAT(Tree(), ElementsAre(u"temp"_s, u"temp/a"_s, u"temp/b"_s, u"temp/b/c"_s, u"temp/b/c/d"_s));
 }
 
 TEST_F(Shell, ExecuteReportsTheExitCodeOrTheFailure)
