@@ -81,9 +81,13 @@ TEST_F(LookupSettings, TheDataSourceDecidesTheButtonsAndTheText)
     EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, CustomButtonTag));
     EXPECT_EQ(Combo.Text(), u"Banana"_s);
 
+    // What was typed against the list before is dropped with that list.
+    Search(u"c"_s);
     Combo.Lookup().SetDataSource(u"ITEMS"_s);
     EXPECT_EQ(Combo.Lookup().DataSource(), u"Items"_s);
     EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, DropDownButtonTag, CustomButtonTag));
+    EXPECT_FALSE(Combo.DroppedDown());
+    EXPECT_EQ(Combo.Text() + Value(), u"B01 - BananaB01"_s);
 }
 
 TEST_F(LookupSettings, AGlobalButtonHandlerFollowsOrReplacesTheControlsOwn)
