@@ -40,6 +40,7 @@ TnvLookupForm2::TnvLookupForm2(QWidget* owner, const TLookupSearch& search, cons
     FFieldsMapping.SetText(search.FieldsMapping);
     Bind(search, {});
     AddColumns(columns);
+    MoveKeyColumnFirst();
     Start(search.Value, FOwnDataSet || !FSelectOnShow);
 }
 

@@ -114,9 +114,11 @@ void TVoCustomDataSourceDefs::Assign(const TVoCustomDataSourceDefs& source)
     if (&source == this)
         return;
     FItems.clear();
+    // Unlike one definition's Assign, a copy of them all keeps the field mappings and the events: without its
+    // mappings a copied lookup would query names that its statement does not know.
     for (const auto& item : source.FItems) {
         TVoCustomDataSourceDef& copy = *FItems.emplace_back(std::make_unique<TVoCustomDataSourceDef>(*this));
-        copy.CopySettings(item->FInfo);
+        copy.FInfo = item->FInfo;
         copy.FColumnCount = item->FColumnCount;
     }
     Changed();

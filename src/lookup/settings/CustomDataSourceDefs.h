@@ -115,6 +115,7 @@ public:
     TVoCustomDataSourceDefs() = default;
     Q_DISABLE_COPY_MOVE(TVoCustomDataSourceDefs)
 
+    /// Copies every definition whole.
     void Assign(const TVoCustomDataSourceDefs& source);
 
     int Count() const { return static_cast<int>(FItems.size()); }

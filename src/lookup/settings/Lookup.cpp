@@ -135,8 +135,9 @@ void TnvVoLookup::DefinitionsChanged()
 
 void TnvVoLookup::CloseProvider()
 {
+    // What was typed into the list of the previous data source goes with it.
     if (FEditor)
-        FEditor->CloseUp(TCloseUpReason::crClose);
+        FEditor->CloseUp(TCloseUpReason::crCancel);
     FDataProvider.Close();
 }
 

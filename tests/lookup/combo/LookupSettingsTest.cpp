@@ -69,6 +69,26 @@ TEST_F(LookupSettings, DefinitionsHaveUniqueNamesAndOneCanBeTheDataSource)
     EXPECT_EQ(copy->Lookup().Grid()->GetColumnIndexByFieldName(u"t.ACUNIT"_s), 0);
 }
 
+TEST_F(LookupSettings, ACopyOfTheLookupQueriesItsDefinitionsAsTheOriginalDoes)
+{
+    TVoCustomDataSourceDef& definition = Combo.Lookup().CustomDataSourceDefs().Add();
+    definition.SetSQL(u"select t.acCode as Code, t.acName as Name from tItem t"_s);
+    definition.SetSearchFields(u"Code"_s);
+    definition.SetSQLFieldMappings(u"Code=t.acCode"_s);
+    definition.Columns().Add().SetFieldName(u"Code"_s);
+    Combo.Lookup().SetCustomDataSource(definition.Name());
+
+    const auto properties = std::make_shared<TVoLookupComboBoxProperties>();
+    properties->Assign(Combo.Properties());
+    TVoLookupComboBox& copy = *new TVoLookupComboBox(properties, Form.get());
+    copy.setGeometry(100, 40, 220, 21);
+    copy.show();
+    copy.setFocus();
+    Search(copy, u"b"_s);
+    EXPECT_TRUE(TakeShownErrors().isEmpty());
+    EXPECT_EQ(copy.Lookup().Grid()->GetNodeText(0, 0), u"B01"_s);
+}
+
 TEST_F(LookupSettings, TheDataSourceDecidesTheButtonsAndTheText)
 {
     Combo.SetEditValue(u"B01"_s);
@@ -81,9 +101,13 @@ TEST_F(LookupSettings, TheDataSourceDecidesTheButtonsAndTheText)
     EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, CustomButtonTag));
     EXPECT_EQ(Combo.Text(), u"Banana"_s);
 
+    // What was typed against the list before is dropped with that list.
+    Search(u"c"_s);
     Combo.Lookup().SetDataSource(u"ITEMS"_s);
     EXPECT_EQ(Combo.Lookup().DataSource(), u"Items"_s);
     EXPECT_THAT(ButtonTags(), ElementsAre(LastingButtonTag, DropDownButtonTag, CustomButtonTag));
+    EXPECT_FALSE(Combo.DroppedDown());
+    EXPECT_EQ(Combo.Text() + Value(), u"B01 - BananaB01"_s);
 }
 
 TEST_F(LookupSettings, AGlobalButtonHandlerFollowsOrReplacesTheControlsOwn)

@@ -145,6 +145,18 @@ TEST_F(LookupFormTest, SearchesByPatternNumberDateAndShortKey)
     EXPECT_EQ(Numbers(Shown()), u"4"_s);
 }
 
+TEST_F(LookupFormTest, TheKeysColumnOfAListIsTheOneSearched)
+{
+    Open(u"select * from tDoc order by acKey"_s);
+    Form = CreateForm<TnvLookupForm2>(&Window,
+        TLookupSearch{.DataSource = &Source, .FieldName = u"acKey"_s, .UseIntDS = true},
+        QList<TLookupListColumn>{{u"acName"_s, u"Naziv"_s}, {u"acKey"_s, u"Ključ"_s}});
+    ShowActive(*Form);
+    EXPECT_EQ(Control<TTextEdit>(u"cbSearch"_s).Text(), u"Ključ"_s);
+    SearchFor(u"16"_s);
+    EXPECT_EQ(Numbers(Shown()), u"567812"_s);
+}
+
 TEST_F(LookupFormTest, TheCallersConditionsSurviveEverySearch)
 {
     Open(u"select * from tDoc where acName = 'Kos' or acName >= 'Novak' and acKind = 'b' order by acName, acKey"_s);
