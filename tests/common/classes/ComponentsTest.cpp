@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 namespace korvale {
