@@ -81,7 +81,8 @@ qint64 DeploymentSettingInt(TDeploymentSetting setting)
 
 bool IsCountry(int country)
 {
-    return DeploymentSettingInt(dsCountry) == country;
+    // Only the two served countries can be it, whatever a wrong setting holds.
+    return (country == 1 || country == 2) && DeploymentSettingInt(dsCountry) == country;
 }
 
 } // namespace korvale

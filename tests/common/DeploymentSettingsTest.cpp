@@ -41,6 +41,16 @@ TEST(DeploymentSettings, ABadNumberIsNamedButNotShown)
             testing::HasSubstr("KORVALE_PASSPHRASE_COUNTER"), testing::Not(testing::HasSubstr("4711")))));
 }
 
+TEST(DeploymentSettings, TheServedCountryIsOneOfTwo)
+{
+    const std::tuple<QByteArray, int, bool> cases[] = {
+        {"1", 1, true}, {"1", 2, false}, {"2", 2, true}, {"2", 1, false}, {"0", 0, false}, {"3", 3, false}};
+    for (const auto& [setting, country, served] : cases) {
+        const TScopedEnvironment variable("KORVALE_COUNTRY", setting);
+        EXPECT_EQ(IsCountry(country), served) << setting.constData() << " " << country;
+    }
+}
+
 } // namespace
 
 } // namespace korvale

@@ -2,6 +2,7 @@
 
 #include "common/lib/Lib.h"
 #include "platform/DateTimeText.h"
+#include "platform/Exception.h"
 
 namespace korvale {
 
@@ -30,7 +31,16 @@ QChar TCTInstance::AsChar(QChar fallback)
 
 TCurrency TCTInstance::AsCurrency(TCurrency fallback)
 {
-    return TryVarToCurrency(AsVariant(fallback)).value_or(fallback);
+    // A text goes through its floating-point value, as AsFloat reads it, so that "0,00005" gives 0,0001.
+    // An amount that is already a currency stays exact.
+    const QVariant value = Take();
+    if (VarType(value) == varCurrency)
+        return value.value<TCurrency>();
+    try {
+        return TCurrency(TnvVrn::ToFloat(value, fallback.ToDouble()));
+    } catch (const EConvertError&) {
+        return fallback;
+    }
 }
 
 TDateTime TCTInstance::AsDateTime(TDateTime fallback)

@@ -1,6 +1,7 @@
 #include "common/settings/KeyTypeLists.h"
 
 #include "common/lib/Convert.h"
+#include "platform/Exception.h"
 #include "platform/Text.h"
 
 #include <map>
@@ -19,6 +20,15 @@ TLists& Lists()
 {
     static TLists lists;
     return lists;
+}
+
+// Hosts keep a list as Name=Value lines: a name with "=" would never be found again, and a line break would split the
+// setting in two when the list is read back.
+void CheckStorable(const QString& name, const QString& value)
+{
+    const auto breaksLine = [](const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); };
+    if (name.contains(u'=') || breaksLine(name) || breaksLine(value))
+        throw EArgumentException(u"The setting \"%1\" cannot be stored as a Name=Value line"_s.arg(name));
 }
 
 // Returns whether the list changed.
@@ -59,6 +69,7 @@ void SetKeyTypeValue(TIniKeyType keyType, const QString& name, const QString& va
     const auto list = Lists().ByKeyType[keyType];
     if (!list || IsBlank(name))
         return;
+    CheckStorable(name, value);
 
     // Without a line of its own the mark would overwrite the first setting.
     if (list->IsEmpty())

@@ -25,7 +25,8 @@ using keytypes::TIniKeyType;
 void InstallKeyTypeList(TIniKeyType keyType, std::shared_ptr<TStringList> list);
 QString GetKeyTypeValue(TIniKeyType keyType, const QString& name, const QString& fallback);
 
-// The empty value keeps the old one up to its first "=", and removes the line when there is none.
+// The empty value keeps the old one up to its first "=", and removes the line when there is none. A name with "=", or
+// a name or value with a line break, raises EArgumentException and changes nothing.
 void SetKeyTypeValue(TIniKeyType keyType, const QString& name, const QString& value);
 
 QString BoolToDigit(bool value);

@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 namespace korvale {
@@ -45,6 +47,21 @@ TEST(CTInstance, TheFallbackStandsForWhatIsBlankOrDoesNotConvert)
     EXPECT_EQ(holding(u"x"_s).AsFloat(2.5), 2.5);
     EXPECT_EQ(holding(u"1,23456"_s).AsCurrency(), TCurrency::FromScaled(12346));
     EXPECT_EQ(holding(u""_s).AsVariant(7), 7);
+}
+
+TEST(CTInstance, ACurrencyIsTheFloatingPointValueRounded)
+{
+    const fixtures::TScopedFormatSettings slovenian;
+    const TCurrency largest = TCurrency::FromScaled(std::numeric_limits<qint64>::max());
+    // The nearest doubles lie just above 0.00005 and just below 0.00015: no tie is left to round to even.
+    const std::pair<QVariant, TCurrency> cases[] = {{u"0,00005"_s, TCurrency::FromScaled(1)},
+        {u"0,00015"_s, TCurrency::FromScaled(1)}, {0.00005, TCurrency::FromScaled(1)}, {largest, largest},
+        {u"1e300"_s, TCurrency::FromScaled(7)}};
+    for (const auto& [value, expected] : cases) {
+        TCTInstance instance;
+        instance.SetValue(value);
+        EXPECT_EQ(instance.AsCurrency(TCurrency::FromScaled(7)), expected) << value.toString().toStdString();
+    }
 }
 
 TEST(CTInstance, ADateComesFromATextOrANumber)

@@ -5,6 +5,8 @@
 #include "taxservice/HttpsServer.h"
 #include "taxservice/TrustedAuthority.h"
 
+#include <QElapsedTimer>
+
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
@@ -84,6 +86,40 @@ TEST_F(HTTPSClientHelperThreaded, CancelsOnlyTheRequestThatIsRunning)
     EXPECT_THROW(FHelper.Client().Post(server.Url(), "hang"), EHttpsError);
     FHelper.Client().CancelRequest();
     EXPECT_EQ(FHelper.Client().Post(server.Url(), "next").Body, "next"_ba);
+}
+
+TEST_F(HTTPSClientHelperThreaded, GivesUpOnAnAnswerThatDoesNotComeInTime)
+{
+    const THttpsServer server(ServedBy(TTestCertificate::Server()), [](const THttpsRequest& request) {
+        return request.Body == "hang" ? std::optional<THttpsAnswer>() : Echo(request);
+    });
+    FHelper.Client().Options().Timeout = std::chrono::milliseconds(300);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT([&] { FHelper.Client().Post(server.Url(), "hang"); },
+        testing::ThrowsMessage<EHttpsError>(testing::HasSubstr("timed out")));
+    EXPECT_LT(waited.elapsed(), 30'000);
+    EXPECT_EQ(FHelper.Response(), QString());
+    EXPECT_EQ(FHelper.Client().Post(server.Url(), "next").Body, "next"_ba);
+}
+
+// The system's roots come from SSL_CERT_FILE here, so that a server of either authority can stand on loopback.
+TEST(CertificateValidatorThreaded, TrustsTheConfiguredRootsBesideTheSystems)
+{
+    const TTestCertificate stranger = TTestCertificate::NewAuthority(u"Stranger"_s);
+    const TScopedEnvironment system("SSL_CERT_FILE", TTestCertificate::Authority().CertificateFile().toLocal8Bit());
+    const TScopedEnvironment configured("KORVALE_TRUSTED_ROOTS", stranger.CertificateFile().toLocal8Bit());
+    const TScopedEnvironment noProxy("no_proxy", "127.0.0.1"_ba);
+    for (const TTestCertificate& issuer : {TTestCertificate::Authority(), stranger}) {
+        const THttpsServer server(ServedBy(issuer.IssueServer(u"IP:127.0.0.1"_s)), Echo);
+        TnvHTTPSClientHelper helper;
+        EXPECT_EQ(helper.Client().Post(server.Url(), "text").Body, "text"_ba);
+    }
+
+    const TScopedEnvironment missing("KORVALE_TRUSTED_ROOTS", (stranger.CertificateFile() + u".gone"_s).toLocal8Bit());
+    const THttpsServer server(ServedBy(TTestCertificate::Server()), Echo);
+    TnvHTTPSClientHelper helper;
+    EXPECT_THROW(helper.Client().Post(server.Url(), "text"), EFOpenError);
 }
 
 bool MayUseIcmp()

@@ -1,6 +1,7 @@
 #include "common/settings/KeyTypeLists.h"
 #include "common/settings/ParamRead.h"
 #include "main/Printers.h"
+#include "platform/Exception.h"
 #include "platform/Literals.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +41,29 @@ TEST(KeyTypeLists, AChangeIsStoredAndMarked)
     EXPECT_EQ(GetKeyTypeValue(ktUser, u"b"_s, u"10"_s), u"10"_s);
     EXPECT_EQ(GetKeyTypeValue(ktMachine, u"a"_s, u"10"_s), u"10"_s);
     InstallKeyTypeList(ktUser, nullptr);
+}
+
+TEST(KeyTypeLists, RefusesWhatWouldNotReadBackAsOneLine)
+{
+    const auto list = std::make_shared<TStringList>(QStringList{u"Mark=F"_s});
+    InstallKeyTypeList(ktCompany, list);
+    const std::pair<QString, QString> settings[] = {
+        {u"a=b"_s, u"1"_s},
+        {u"a\nb"_s, u"1"_s},
+        {u"a"_s, u"1\r\nThread_MaxConnections=99"_s},
+        {u"a"_s, u"1\r"_s},
+    };
+    for (const auto& [name, value] : settings) {
+        EXPECT_THROW(SetKeyTypeValue(ktCompany, name, value), EArgumentException) << name.toStdString();
+        EXPECT_EQ(list->Items(), QStringList{u"Mark=F"_s});
+    }
+
+    SetKeyTypeValue(ktCompany, u"a"_s, u"b=c"_s);
+    TStringList stored;
+    stored.SetText(list->Text());
+    EXPECT_EQ(stored.Value(u"a"), u"b=c"_s);
+    EXPECT_EQ(stored.Count(), 2);
+    InstallKeyTypeList(ktCompany, nullptr);
 }
 
 TEST(ParamRead, ASwitchMatchesOnlyAsAWhole)
