@@ -4,7 +4,6 @@
 #include "component/nvdatabase/functions/DbFunctions.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "platform/Windows1250.h"
 #include "sqlserver/ObjectName.h"
 
 namespace korvale {
@@ -13,11 +12,6 @@ using enum TFieldType;
 using enum TValueKind;
 
 namespace {
-
-bool FitsCodePage(const QString& text)
-{
-    return FromWindows1250(ToWindows1250(text)) == text;
-}
 
 QString Literal(const TField& field)
 {
@@ -58,7 +52,7 @@ void TdbFunctions::ExportDatasetToSQL(TDataSet& dataSet, const QString& fileName
 {
     QString script;
     ForEachRecord(dataSet, [&] { script += InsertStatement(dataSet, tableName); });
-    WriteWholeFile(fileName, EncodeText(script, FitsCodePage(script) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8));
+    WriteWholeFile(fileName, EncodeWhole(script));
 }
 
 } // namespace korvale

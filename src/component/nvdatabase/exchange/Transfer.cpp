@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Variant.h"
+#include "platform/Windows1250.h"
 
 #include <QLocale>
 
@@ -77,6 +78,12 @@ bool TryExport(const TDataSet& dataSet, const QString& fileName, const std::func
         AddToLogError(error, &dataSet, u"Export to "_s + fileName);
         return false;
     }
+}
+
+QByteArray EncodeWhole(const QString& text)
+{
+    const QByteArray ansi = ToWindows1250(text);
+    return FromWindows1250(ansi) == text ? ansi : EncodeText(text, TTextEncoding::teUtf8);
 }
 
 QString InvariantText(const QVariant& value, TFieldType type)

@@ -49,9 +49,9 @@ protected:
             table->FieldDefs().Add(u"acData"_s, ftBlob);
             table->Open();
         }
-        Source.AddRow({u" Čaša 'ž'; \"š\" <&>"_s, u"one\r\ntwo"_s, u"Đ\r\n\x01"_s, qint64{9'007'199'254'740'993}, -3.75,
-            TCurrency(1234.5678), EncodeDate(2016, 3, 5), EncodeTime(8, 7, 6), EncodeDateTime(2016, 3, 5, 23, 59, 58),
-            true, QByteArray("\0\xFF\x81\r\n", 5)});
+        Source.AddRow({u" Čaša 'ž'; \"š\" <&>"_s, u"one\r\ntwo"_s, u"Đ\r\n\x01"_s, qint64{9'007'199'254'740'993},
+            0.1 + 0.2, TCurrency(1234.5678), EncodeDate(2016, 3, 5), EncodeTime(8, 7, 6, 5),
+            EncodeDateTime(2016, 3, 5, 23, 59, 58, 997), true, QByteArray("\0\xFF\x81\r\n", 5)});
         Source.AddRow({});
         // The Base64 of these bytes is "NULL".
         Source.AddRow(
@@ -72,6 +72,7 @@ struct TFormat {
     std::function<void(TDataSet&, const QString&)> Export;
     std::function<void(TDataSet&, const QString&)> Import;
     bool HoldsEmptyText = true;
+    bool HoldsEveryCharacter = true;
 };
 
 TFormat Delimited(std::string name, QChar delimiter, bool header)
@@ -91,13 +92,15 @@ INSTANTIATE_TEST_SUITE_P(All, ExchangeFormat,
         TFormat{"Xml",
             [](TDataSet& dataSet, const QString& file) { TdbFunctions::ExportDatasetToXML(dataSet, file, u"Items"_s); },
             TdbFunctions::ImportDatasetFromXML},
-        TFormat{"Dbf", TdbFunctions::ExportDatasetToDBF, TdbFunctions::ImportDatasetFromDBF, false}),
+        TFormat{"Dbf", TdbFunctions::ExportDatasetToDBF, TdbFunctions::ImportDatasetFromDBF, false, false}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_P(ExchangeFormat, ValuesComeBackAsTheyWere)
 {
     if (GetParam().HoldsEmptyText)
         Source.AddRow({u""_s, u"  "_s, u""_s});
+    if (GetParam().HoldsEveryCharacter)
+        Source.AddRow({u"x"_s, u"Ω \U0001F600 \u0640"_s});
     GetParam().Export(Source, File);
     GetParam().Import(Target, File);
     EXPECT_EQ(Contents(Target), Contents(Source));
@@ -135,6 +138,23 @@ TEST_F(Exchange, DelimitedTextHasItsFixedLayout)
     table.AddRows({{u"č'"_s, 3.75, QByteArray("abc")}, {}});
     TnvCSV{&table, File, u'\t', true}.ExportDatsetToCSV();
     EXPECT_EQ(ReadWholeFile(File), "<header>\t'a''b'\t'n'\t'b'\r\n1\t'\xE8'''\t3,75\tYWJj\r\n2\tNULL\tNULL\tNULL\r\n");
+}
+
+TEST_F(Exchange, AnotherProgramReadsTheDelimitedText)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"w"_s, ftWideString, 9);
+    table.FieldDefs().Add(u"n"_s, ftFloat);
+    table.FieldDefs().Add(u"t"_s, ftDateTime);
+    table.Open();
+    table.AddRows({{u"č'Ω;\U0001F600"_s, 0.1 + 0.2, EncodeDateTime(2016, 3, 5, 23, 59, 58, 997)}, {u""_s, 1e300}});
+    TdbFunctions::ExportDatasetToTXT(table, File, u';');
+    const QString script = u"import sys, csv\n"
+                           "for r in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                           "delimiter=';', quotechar=\"'\"):\n"
+                           "    print(*r, sep='|')"_s;
+    EXPECT_EQ(QString::fromUtf8(fixtures::ToolOutput(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, File})),
+        u"1|č'Ω;\U0001F600|0,30000000000000004|5.03.2016 23:59:58,997\n2||1E300|NULL\n"_s);
 }
 
 TEST_F(Exchange, AHeaderPicksTheColumnsAndLinesThatDoNotFitItAreSkipped)
@@ -180,11 +200,12 @@ TEST_F(Exchange, AnotherProgramReadsTheDbf)
     const QString script =
         u"import sys, dbfread\n"
         "for r in dbfread.DBF(sys.argv[1]):\n"
-        "    print(*(r[n] for n in 'acName anCount anRate anAmount adDay abDone'.split()), sep='|')"_s;
+        "    print(*(r[n] for n in 'acName anCount anRate anAmount adDay adHour adMoment abDone'.split()), sep='|')"_s;
     EXPECT_EQ(QString::fromUtf8(fixtures::ToolOutput(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, File})),
-        u" Čaša 'ž'; \"š\" <&>|9007199254740993|-3.75|1234.5678|2016-03-05|True\n"
-        "|None|None|None|None|None\n"
-        "NULL|0|1e-07|None|None|False\n"_s);
+        u" Čaša 'ž'; \"š\" <&>|9007199254740993|0.30000000000000004|1234.5678|2016-03-05|08:07:06.005|"
+        "2016-03-05T23:59:58.997|True\n"
+        "|None|None|None|None|||None\n"
+        "NULL|0|1e-07|None|None|||False\n"_s);
 }
 
 TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
