@@ -107,6 +107,41 @@ TEST_P(ExchangeFormat, ValuesComeBackAsTheyWere)
     EXPECT_FALSE(Source.ControlsDisabled() || Target.ControlsDisabled());
 }
 
+TEST_P(ExchangeFormat, EveryOtherFieldTypeComesBackWithItsExtremes)
+{
+    if (!GetParam().HoldsEveryCharacter)
+        GTEST_SKIP() << "The format has Windows-1250 alone";
+    TMemoryTable source;
+    TMemoryTable target;
+    for (TMemoryTable* table : {&source, &target}) {
+        table->FieldDefs().Add(u"s"_s, ftSmallint);
+        table->FieldDefs().Add(u"i"_s, ftInteger);
+        table->FieldDefs().Add(u"w"_s, ftWord);
+        table->FieldDefs().Add(u"bcd"_s, ftBCD);
+        table->FieldDefs().Add(u"by"_s, ftBytes, 4);
+        table->FieldDefs().Add(u"vb"_s, ftVarBytes, 8);
+        table->FieldDefs().Add(u"g"_s, ftGraphic);
+        table->FieldDefs().Add(u"fm"_s, ftFmtMemo);
+        table->FieldDefs().Add(u"fc"_s, ftFixedChar, 3);
+        table->FieldDefs().Add(u"guid"_s, ftGuid, 38);
+        table->FieldDefs().Add(u"ts"_s, ftTimeStamp);
+        table->FieldDefs().Add(u"fmt"_s, ftFMTBcd);
+        table->FieldDefs().Add(u"fwc"_s, ftFixedWideChar, 3);
+        table->FieldDefs().Add(u"wm"_s, ftWideMemo);
+        table->FieldDefs().Add(u"b"_s, ftBlob);
+        table->Open();
+    }
+    source.AddRow({-32768, std::numeric_limits<int>::min(), 65535, TCurrency(-92233720368.5477),
+        QByteArray("\0\xFF\x81\x00", 4), QByteArray("\0\r\n", 3), QByteArray(300, '\x90'), u"a\r\nb"_s, u"ab "_s,
+        u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, EncodeDateTime(1, 1, 1, 0, 0, 0, 1), 0.1 + 0.2, u"Ω\U0001F600"_s,
+        u"Ω\U0001F600\r\n"_s, QByteArray()});
+    source.AddRow({0, 0, 0, TCurrency(0), QByteArray(), QByteArray(), QByteArray(), u""_s, u""_s, Null(),
+        EncodeDateTime(9999, 12, 31, 23, 59, 59, 999), 1e308, u""_s, u""_s, QByteArray("x")});
+    GetParam().Export(source, File);
+    GetParam().Import(target, File);
+    EXPECT_EQ(Contents(target), Contents(source));
+}
+
 TEST_P(ExchangeFormat, ACutFileIsRefusedByNameAndAddsNothing)
 {
     GetParam().Export(Source, File);
