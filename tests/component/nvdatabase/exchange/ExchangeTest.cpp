@@ -257,6 +257,8 @@ TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
         {u"acName of the second kind"_s, u"5 Ω"_s, false, u"5 ?"_s},
         {u"acData"_s, QByteArray(189, 'x'), true, QString(189, u'x')},
         {u"acData"_s, QByteArray(190, 'x'), false, {}},
+        {u"anRate"_s, -1e-18, true, u"-1E-18"_s},
+        {u"anRate"_s, 1.5e-19, false, u"0"_s},
     };
     const fixtures::TScopedLog log;
     for (const auto& row : cases) {
@@ -266,7 +268,7 @@ TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
         TdbFunctions::ImportDatasetFromDBF(Target, File);
         EXPECT_EQ(Target.FieldByName(row.Field).AsString(), row.ReadBack);
     }
-    EXPECT_EQ(log.Operations().count(u"Export to "_s + File), 3);
+    EXPECT_EQ(log.Operations().count(u"Export to "_s + File), 4);
 }
 
 TEST_F(Exchange, ADbfGivesItsStructureToADatasetThatHasNone)
