@@ -25,7 +25,8 @@ QString Literal(const TField& field)
     // With its hyphens, a date without a time is read as year, day, month under some languages.
     if (type == ftDate)
         text.remove(u'-');
-    const bool isWide = type == ftWideString || type == ftFixedWideChar || type == ftWideMemo;
+    // A text of a narrow field may still come from a dataset that holds any character.
+    const bool isWide = type == ftWideString || type == ftFixedWideChar || type == ftWideMemo || !FitsWindows1250(text);
     return isWide ? u'N' + QuotedStr(text) : QuotedStr(text);
 }
 

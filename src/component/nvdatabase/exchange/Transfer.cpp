@@ -80,10 +80,14 @@ bool TryExport(const TDataSet& dataSet, const QString& fileName, const std::func
     }
 }
 
+bool FitsWindows1250(const QString& text)
+{
+    return FromWindows1250(ToWindows1250(text)) == text;
+}
+
 QByteArray EncodeWhole(const QString& text)
 {
-    const QByteArray ansi = ToWindows1250(text);
-    return FromWindows1250(ansi) == text ? ansi : EncodeText(text, TTextEncoding::teUtf8);
+    return EncodeText(text, FitsWindows1250(text) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8);
 }
 
 QString InvariantText(const QVariant& value, TFieldType type)

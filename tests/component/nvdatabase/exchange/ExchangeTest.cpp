@@ -301,5 +301,20 @@ TEST_F(Exchange, InsertStatementsLoadIntoTheServerWhateverTheLocale)
     EXPECT_EQ(database.Stored(u"select * from B"_s), database.Stored(u"select * from A"_s));
 }
 
+TEST_F(Exchange, InsertStatementsKeepACharacterOutsideWindows1250OfANarrowField)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"s"_s, ftString, 9);
+    table.FieldDefs().Add(u"m"_s, ftMemo);
+    table.Open();
+    table.AddRows({{u"Ω'č"_s, u"\U0001F600"_s}, {u"č"_s, u"ž"_s}});
+    TdbFunctions::ExportDatasetToSQL(table, File, u"B"_s);
+
+    fixtures::TTestDatabase database;
+    database.Server.RunScript(u"create table B (s nvarchar(9), m nvarchar(max))"_s);
+    database.Server.RunScript(DecodeText(ReadWholeFile(File)));
+    EXPECT_EQ(database.Stored(u"select * from B"_s), u"Ω'č,\U0001F600;č,ž"_s);
+}
+
 } // namespace
 } // namespace korvale
