@@ -287,10 +287,10 @@ TEST_F(Exchange, InsertStatementsLoadIntoTheServerWhateverTheLocale)
 {
     fixtures::TTestDatabase database;
     const QString columns = u"(s varchar(40), [w w] nvarchar(40), m varchar(max), i int, f float, c money, d date, "
-                            "t time, dt datetime, b bit, v varbinary(4))"_s;
+                            "t time, dt datetime, b bit, v varbinary(4), [Key] int)"_s;
     database.Server.RunScript(u"create table A %1 create table B %1"_s.arg(columns));
     database.Server.RunScript(u"insert A values ('Č''ž', N'Ω', 'a\r\nb', -1, 0.1e0 + 0.2e0, 12.3456, '20160305', "
-                              "'08:07:06', '2016-03-05T08:07:06.123', 1, 0x00FF) insert A (i) values (2)"_s);
+                              "'08:07:06', '2016-03-05T08:07:06.123', 1, 0x00FF, 3) insert A (i) values (2)"_s);
 
     TdbFunctions::ExportDatasetToSQL(*database.OpenQuery(u"select * from A"_s), File, u"B"_s);
     const QString script = DecodeText(ReadWholeFile(File));
