@@ -40,7 +40,7 @@ private:
 
 /// In brackets.
 QString QuotedName(QString name);
-/// In brackets, unless it is a single word.
+/// In brackets, unless it is a single word that the server does not reserve.
 QString PlainOrQuotedName(const QString& name);
 
 } // namespace korvale

@@ -12,9 +12,10 @@ namespace korvale {
 
 namespace {
 
+/// A national literal, since a name may have any character.
 QString ObjectIdOf(const QString& objectName)
 {
-    return u"Object_ID(%1)"_s.arg(QuotedStr(objectName.startsWith(u'#') ? u"tempdb.."_s + objectName : objectName));
+    return u"Object_ID(N%1)"_s.arg(QuotedStr(objectName.startsWith(u'#') ? u"tempdb.."_s + objectName : objectName));
 }
 
 } // namespace

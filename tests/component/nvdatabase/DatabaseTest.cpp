@@ -152,8 +152,8 @@ TEST_F(DatabaseObject, NoRowAndAFailedQueryGiveTheDefault)
 
 TEST_F(DatabaseObject, TellsWhichObjectsExist)
 {
-    Database.ExecScript(u"create table #Work (id int)"_s);
-    const std::pair<QString, bool> cases[]{{u"dbo.T"_s, true}, {u"#Work"_s, true}, {u"#None"_s, false},
+    Database.ExecScript(u"create table #Work (id int) create table [Ω] (id int)"_s);
+    const std::pair<QString, bool> cases[]{{u"dbo.T"_s, true}, {u"#Work"_s, true}, {u"#None"_s, false}, {u"Ω"_s, true},
         {u"T') is null select 1 else select 1 --"_s, false}};
     for (const auto& [name, exists] : cases) {
         EXPECT_EQ(Database.ObjectExists(name), exists) << qPrintable(name);

@@ -57,12 +57,16 @@ std::optional<QByteArray> Deflate(QByteArrayView content, TnvCompressionLevel le
     return packed;
 }
 
+qint32 ClaimedSize(QByteArrayView stored)
+{
+    return qFromLittleEndian<qint32>(stored.data() + SizeOffset);
+}
+
 /// The header may claim any size, so it counts only as far as the data makes it likely.
 qsizetype FirstEstimate(QByteArrayView stored)
 {
     constexpr qint64 likelyRatio = 8;
-    const qint64 claimed = qFromLittleEndian<qint32>(stored.data() + SizeOffset);
-    return static_cast<qsizetype>(std::clamp<qint64>(claimed, 0, likelyRatio * stored.size()));
+    return static_cast<qsizetype>(std::clamp<qint64>(ClaimedSize(stored), 0, likelyRatio * stored.size()));
 }
 
 std::optional<QByteArray> Inflate(QByteArrayView packed, qsizetype estimate)
@@ -84,7 +88,7 @@ std::optional<QByteArray> Inflate(QByteArrayView packed, qsizetype estimate)
         status = inflate(&stream, Z_NO_FLUSH);
         content.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
     }
-    if (status != Z_STREAM_END || content.isEmpty())
+    if (status != Z_STREAM_END)
         return std::nullopt;
     return content;
 }
@@ -124,7 +128,11 @@ std::optional<QByteArray> DecompressBlob(QByteArrayView stored)
     if (!algorithm)
         return std::nullopt;
     CheckCompressionAlgorithm(*algorithm);
-    return Inflate(stored.sliced(BlobHeaderSize), FirstEstimate(stored));
+    const auto content = Inflate(stored.sliced(BlobHeaderSize), FirstEstimate(stored));
+    // Empty content is packed too, whatever its size, when a dataset cache stores it; its header says so.
+    if (content && content->isEmpty() && ClaimedSize(stored) != 0)
+        return std::nullopt;
+    return content;
 }
 
 QByteArray CompressMemoryStream(QByteArrayView content, bool withHeader)

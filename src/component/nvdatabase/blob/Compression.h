@@ -22,7 +22,8 @@ std::optional<TnvCompressionAlgorithm> CompressionAlgorithmOf(QByteArrayView sto
 
 /// Nothing when the content is better stored as it is: under 100 bytes, compressed already, or not shrinking.
 std::optional<QByteArray> CompressBlob(QByteArrayView content, TnvCompressionLevel level);
-/// Nothing for plain or damaged bytes. Throws for a header that names an algorithm that is not implemented.
+/// Nothing for plain or damaged bytes, or for a stream that gives nothing where its header claims content. Throws for
+/// a header that names an algorithm that is not implemented.
 std::optional<QByteArray> DecompressBlob(QByteArrayView stored);
 
 /// Compresses whatever the size and the gain.

@@ -5,10 +5,13 @@
 #include "common/lib/Convert.h"
 #include "component/nvdatabase/exchange/Transfer.h"
 #include "component/nvdatabase/functions/DbFunctions.h"
+#include "platform/DateTimeText.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/NumberText.h"
 #include "platform/Scanner.h"
 #include "platform/Text.h"
+#include "platform/Variant.h"
 #include "platform/Windows1250.h"
 
 #include <QBuffer>
@@ -120,6 +123,38 @@ QString EncodedBytes(const QByteArray& bytes)
     return TnvConvert::Encode(bytes.constData(), bytes.size());
 }
 
+/// The general form of 15 digits, or as many more as it takes to read back the same number.
+QString FullFloatText(double value)
+{
+    for (int precision = 15; precision < 17; ++precision) {
+        const QString text = FloatToStrF(value, TFloatFormat::ffGeneral, precision, 0);
+        if (TryStrToFloat(text) == value)
+            return text;
+    }
+    return FloatToStrF(value, TFloatFormat::ffGeneral, 17, 0);
+}
+
+/// The date, time or date-time text, with the milliseconds when there are any.
+QString MomentText(const TField& field)
+{
+    const TDateTime moment = VarToDateTime(field.Value());
+    if (field.DataType() == TFieldType::ftDate || moment.Time().msec() == 0)
+        return field.AsString();
+    const QString time =
+        FormatDateTime(u"h:nn:ss", moment) + FormatSettings().DecimalSeparator + FormatDateTime(u"zzz", moment);
+    return field.DataType() == TFieldType::ftTime ? time : DateToStr(moment) + u' ' + time;
+}
+
+/// The text of a value that is not Null.
+QString ValueText(const TField& field)
+{
+    if (field.IsDateTime())
+        return MomentText(field);
+    if (ValueKindOf(field.DataType()) == TValueKind::vkFloat)
+        return FullFloatText(VarToFloat(field.Value()));
+    return field.AsString();
+}
+
 } // namespace
 
 TDataSet& TnvCSV::UsedDataset() const
@@ -138,7 +173,7 @@ void TnvCSV::ExportDatsetToCSV() const
     ForEachRecord(dataSet, [&] {
         lines << QString::number(dataSet.RecNo()) + Delimiter + TdbFunctions::DatasetRowToText(dataSet, Delimiter);
     });
-    WriteWholeFile(FileName, ToWindows1250(JoinLines(lines)));
+    WriteWholeFile(FileName, EncodeWhole(JoinLines(lines)));
 }
 
 void TnvCSV::ImportDatasetFromCSV() const
@@ -179,7 +214,7 @@ QString TdbFunctions::DatasetFieldToText(const TField& field, QChar quote)
         return NullText.toString();
     if (field.IsBlob())
         return EncodedBytes(field.AsBytes());
-    return IsStringType(field.DataType()) ? QuotedStr(field.AsString(), quote) : field.AsString();
+    return IsStringType(field.DataType()) ? QuotedStr(field.AsString(), quote) : ValueText(field);
 }
 
 QString TdbFunctions::DatasetRowToText(const TDataSet& dataSet, QChar delimiter)

@@ -1,6 +1,7 @@
 #pragma once
 
-// Writes a dataset as delimited text in Windows-1250 and reads it back. Each line starts with its record's number.
+// Writes a dataset as delimited text and reads it back. Each line starts with its record's number. The text is in
+// Windows-1250, or in UTF-8 with its byte order mark when a value holds a character that the code page lacks.
 
 #include "dataset/DataSet.h"
 

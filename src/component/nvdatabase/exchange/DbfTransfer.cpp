@@ -116,7 +116,8 @@ TDbfTable TableOf(TDataSet& dataSet, QStringList& incomplete)
         for (const TField& field : dataSet.Fields()) {
             const QString text = CellText(field);
             record << (ColumnType(field) == 'C' ? FittedText(text, field) : text);
-            if (record.last() != text && !incomplete.contains(field.FieldName()))
+            const bool isCut = record.last() != text || (ColumnType(field) == 'N' && DecimalsOf(text) > MaxDecimals);
+            if (isCut && !incomplete.contains(field.FieldName()))
                 incomplete << field.FieldName();
         }
     });

@@ -4,7 +4,6 @@
 #include "component/nvdatabase/functions/DbFunctions.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "platform/Windows1250.h"
 #include "sqlserver/ObjectName.h"
 
 namespace korvale {
@@ -13,11 +12,6 @@ using enum TFieldType;
 using enum TValueKind;
 
 namespace {
-
-bool FitsCodePage(const QString& text)
-{
-    return FromWindows1250(ToWindows1250(text)) == text;
-}
 
 QString Literal(const TField& field)
 {
@@ -31,7 +25,8 @@ QString Literal(const TField& field)
     // With its hyphens, a date without a time is read as year, day, month under some languages.
     if (type == ftDate)
         text.remove(u'-');
-    const bool isWide = type == ftWideString || type == ftFixedWideChar || type == ftWideMemo;
+    // A text of a narrow field may still come from a dataset that holds any character.
+    const bool isWide = type == ftWideString || type == ftFixedWideChar || type == ftWideMemo || !FitsWindows1250(text);
     return isWide ? u'N' + QuotedStr(text) : QuotedStr(text);
 }
 
@@ -58,7 +53,7 @@ void TdbFunctions::ExportDatasetToSQL(TDataSet& dataSet, const QString& fileName
 {
     QString script;
     ForEachRecord(dataSet, [&] { script += InsertStatement(dataSet, tableName); });
-    WriteWholeFile(fileName, EncodeText(script, FitsCodePage(script) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8));
+    WriteWholeFile(fileName, EncodeWhole(script));
 }
 
 } // namespace korvale

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Variant.h"
+#include "platform/Windows1250.h"
 
 #include <QLocale>
 
@@ -77,6 +78,16 @@ bool TryExport(const TDataSet& dataSet, const QString& fileName, const std::func
         AddToLogError(error, &dataSet, u"Export to "_s + fileName);
         return false;
     }
+}
+
+bool FitsWindows1250(const QString& text)
+{
+    return FromWindows1250(ToWindows1250(text)) == text;
+}
+
+QByteArray EncodeWhole(const QString& text)
+{
+    return EncodeText(text, FitsWindows1250(text) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8);
 }
 
 QString InvariantText(const QVariant& value, TFieldType type)

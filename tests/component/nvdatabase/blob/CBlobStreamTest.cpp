@@ -9,6 +9,8 @@
 namespace korvale {
 namespace {
 
+constexpr qsizetype SizeOffsetForTest = 8;
+
 QByteArray Content()
 {
     return QByteArray("ab").repeated(100);
@@ -85,9 +87,19 @@ TEST(CompressedBlob, TheSizeInTheHeaderIsOnlyAHint)
 
 TEST(CompressedBlob, WhatDoesNotDecompressIsReadRaw)
 {
-    for (const QByteArray& stored : {Content(), Packed().left(15), Packed().left(16), Packed().chopped(1),
-             QByteArray(Packed().chopped(1) + 'x'), Packed("PKZ#900Q"), CompressMemoryStream({}, true)})
+    for (const QByteArray& stored :
+        {Content(), Packed().left(15), Packed().left(16), Packed().chopped(1), QByteArray(Packed().chopped(1) + 'x'),
+            Packed("PKZ#900Q"), QByteArray(CompressMemoryStream({}, true)).replace(SizeOffsetForTest, 1, "\x01")})
         EXPECT_EQ(ContentOf(stored), stored);
+}
+
+TEST(CompressedBlob, EmptyContentPackedWithItsHeaderReadsBackEmpty)
+{
+    // python3 -c "import zlib; print(zlib.compress(b'', 6).hex())"
+    const QByteArray packed = QByteArray("PKZ#900Z") + QByteArray(8, '\0') + QByteArray::fromHex("789c030000000001");
+    EXPECT_EQ(CompressMemoryStream({}, true), packed);
+    EXPECT_EQ(DecompressBlob(packed), QByteArray());
+    EXPECT_EQ(ContentOf(packed), QByteArray());
 }
 
 TEST(CompressedBlob, RefusesOtherAlgorithmsAndALateChange)

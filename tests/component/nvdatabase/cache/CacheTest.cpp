@@ -277,11 +277,14 @@ TEST_F(Cache, AnEditTrashesTheSiblingsWithThatKeyAndAnInsertAll)
 
 TEST_F(Cache, BlobsAreStoredCompressedAndCopiedPlain)
 {
-    const QByteArray content(1000, 'x');
     Items.Query().SetCompressBlobs(true);
-    Change(*Items.Items(1), u"acData"_s, content);
-    EXPECT_TRUE(Stored(u"select acData from tItem where acKey = 'b'"_s).startsWith(u"0x504B5A23"));
-    EXPECT_EQ(Items.Items(1)->FieldByName(u"acData"_s).AsBytes(), content);
+    for (const QByteArray& content : {QByteArray(1000, 'x'), QByteArray("")}) {
+        Change(*Items.Items(1), u"acData"_s, content);
+        EXPECT_TRUE(Stored(u"select acData from tItem where acKey = 'b'"_s).startsWith(u"0x504B5A23"));
+        const TField& read = Items.Items(1)->FieldByName(u"acData"_s);
+        EXPECT_FALSE(read.IsNull());
+        EXPECT_EQ(read.AsBytes(), content);
+    }
 }
 
 TEST_F(Cache, AWriteThatCannotFindItsRowOrFailsIsRaised)

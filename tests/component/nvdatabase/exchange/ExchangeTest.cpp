@@ -49,9 +49,9 @@ protected:
             table->FieldDefs().Add(u"acData"_s, ftBlob);
             table->Open();
         }
-        Source.AddRow({u" Čaša 'ž'; \"š\" <&>"_s, u"one\r\ntwo"_s, u"Đ\r\n\x01"_s, qint64{9'007'199'254'740'993}, -3.75,
-            TCurrency(1234.5678), EncodeDate(2016, 3, 5), EncodeTime(8, 7, 6), EncodeDateTime(2016, 3, 5, 23, 59, 58),
-            true, QByteArray("\0\xFF\x81\r\n", 5)});
+        Source.AddRow({u" Čaša 'ž'; \"š\" <&>"_s, u"one\r\ntwo"_s, u"Đ\r\n\x01"_s, qint64{9'007'199'254'740'993},
+            0.1 + 0.2, TCurrency(1234.5678), EncodeDate(2016, 3, 5), EncodeTime(8, 7, 6, 5),
+            EncodeDateTime(2016, 3, 5, 23, 59, 58, 997), true, QByteArray("\0\xFF\x81\r\n", 5)});
         Source.AddRow({});
         // The Base64 of these bytes is "NULL".
         Source.AddRow(
@@ -72,6 +72,7 @@ struct TFormat {
     std::function<void(TDataSet&, const QString&)> Export;
     std::function<void(TDataSet&, const QString&)> Import;
     bool HoldsEmptyText = true;
+    bool HoldsEveryCharacter = true;
 };
 
 TFormat Delimited(std::string name, QChar delimiter, bool header)
@@ -91,17 +92,54 @@ INSTANTIATE_TEST_SUITE_P(All, ExchangeFormat,
         TFormat{"Xml",
             [](TDataSet& dataSet, const QString& file) { TdbFunctions::ExportDatasetToXML(dataSet, file, u"Items"_s); },
             TdbFunctions::ImportDatasetFromXML},
-        TFormat{"Dbf", TdbFunctions::ExportDatasetToDBF, TdbFunctions::ImportDatasetFromDBF, false}),
+        TFormat{"Dbf", TdbFunctions::ExportDatasetToDBF, TdbFunctions::ImportDatasetFromDBF, false, false}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_P(ExchangeFormat, ValuesComeBackAsTheyWere)
 {
     if (GetParam().HoldsEmptyText)
         Source.AddRow({u""_s, u"  "_s, u""_s});
+    if (GetParam().HoldsEveryCharacter)
+        Source.AddRow({u"x"_s, u"Ω \U0001F600 \u0640"_s});
     GetParam().Export(Source, File);
     GetParam().Import(Target, File);
     EXPECT_EQ(Contents(Target), Contents(Source));
     EXPECT_FALSE(Source.ControlsDisabled() || Target.ControlsDisabled());
+}
+
+TEST_P(ExchangeFormat, EveryOtherFieldTypeComesBackWithItsExtremes)
+{
+    if (!GetParam().HoldsEveryCharacter)
+        GTEST_SKIP() << "The format has Windows-1250 alone";
+    TMemoryTable source;
+    TMemoryTable target;
+    for (TMemoryTable* table : {&source, &target}) {
+        table->FieldDefs().Add(u"s"_s, ftSmallint);
+        table->FieldDefs().Add(u"i"_s, ftInteger);
+        table->FieldDefs().Add(u"w"_s, ftWord);
+        table->FieldDefs().Add(u"bcd"_s, ftBCD);
+        table->FieldDefs().Add(u"by"_s, ftBytes, 4);
+        table->FieldDefs().Add(u"vb"_s, ftVarBytes, 8);
+        table->FieldDefs().Add(u"g"_s, ftGraphic);
+        table->FieldDefs().Add(u"fm"_s, ftFmtMemo);
+        table->FieldDefs().Add(u"fc"_s, ftFixedChar, 3);
+        table->FieldDefs().Add(u"guid"_s, ftGuid, 38);
+        table->FieldDefs().Add(u"ts"_s, ftTimeStamp);
+        table->FieldDefs().Add(u"fmt"_s, ftFMTBcd);
+        table->FieldDefs().Add(u"fwc"_s, ftFixedWideChar, 3);
+        table->FieldDefs().Add(u"wm"_s, ftWideMemo);
+        table->FieldDefs().Add(u"b"_s, ftBlob);
+        table->Open();
+    }
+    source.AddRow({-32768, std::numeric_limits<int>::min(), 65535, TCurrency(-92233720368.5477),
+        QByteArray("\0\xFF\x81\x00", 4), QByteArray("\0\r\n", 3), QByteArray(300, '\x90'), u"a\r\nb"_s, u"ab "_s,
+        u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, EncodeDateTime(1, 1, 1, 0, 0, 0, 1), 0.1 + 0.2, u"Ω\U0001F600"_s,
+        u"Ω\U0001F600\r\n"_s, QByteArray()});
+    source.AddRow({0, 0, 0, TCurrency(0), QByteArray(), QByteArray(), QByteArray(), u""_s, u""_s, Null(),
+        EncodeDateTime(9999, 12, 31, 23, 59, 59, 999), 1e308, u""_s, u""_s, QByteArray("x")});
+    GetParam().Export(source, File);
+    GetParam().Import(target, File);
+    EXPECT_EQ(Contents(target), Contents(source));
 }
 
 TEST_P(ExchangeFormat, ACutFileIsRefusedByNameAndAddsNothing)
@@ -135,6 +173,23 @@ TEST_F(Exchange, DelimitedTextHasItsFixedLayout)
     table.AddRows({{u"č'"_s, 3.75, QByteArray("abc")}, {}});
     TnvCSV{&table, File, u'\t', true}.ExportDatsetToCSV();
     EXPECT_EQ(ReadWholeFile(File), "<header>\t'a''b'\t'n'\t'b'\r\n1\t'\xE8'''\t3,75\tYWJj\r\n2\tNULL\tNULL\tNULL\r\n");
+}
+
+TEST_F(Exchange, AnotherProgramReadsTheDelimitedText)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"w"_s, ftWideString, 9);
+    table.FieldDefs().Add(u"n"_s, ftFloat);
+    table.FieldDefs().Add(u"t"_s, ftDateTime);
+    table.Open();
+    table.AddRows({{u"č'Ω;\U0001F600"_s, 0.1 + 0.2, EncodeDateTime(2016, 3, 5, 23, 59, 58, 997)}, {u""_s, 1e300}});
+    TdbFunctions::ExportDatasetToTXT(table, File, u';');
+    const QString script = u"import sys, csv\n"
+                           "for r in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                           "delimiter=';', quotechar=\"'\"):\n"
+                           "    print(*r, sep='|')"_s;
+    EXPECT_EQ(QString::fromUtf8(fixtures::ToolOutput(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, File})),
+        u"1|č'Ω;\U0001F600|0,30000000000000004|5.03.2016 23:59:58,997\n2||1E300|NULL\n"_s);
 }
 
 TEST_F(Exchange, AHeaderPicksTheColumnsAndLinesThatDoNotFitItAreSkipped)
@@ -180,11 +235,12 @@ TEST_F(Exchange, AnotherProgramReadsTheDbf)
     const QString script =
         u"import sys, dbfread\n"
         "for r in dbfread.DBF(sys.argv[1]):\n"
-        "    print(*(r[n] for n in 'acName anCount anRate anAmount adDay abDone'.split()), sep='|')"_s;
+        "    print(*(r[n] for n in 'acName anCount anRate anAmount adDay adHour adMoment abDone'.split()), sep='|')"_s;
     EXPECT_EQ(QString::fromUtf8(fixtures::ToolOutput(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, File})),
-        u" Čaša 'ž'; \"š\" <&>|9007199254740993|-3.75|1234.5678|2016-03-05|True\n"
-        "|None|None|None|None|None\n"
-        "NULL|0|1e-07|None|None|False\n"_s);
+        u" Čaša 'ž'; \"š\" <&>|9007199254740993|0.30000000000000004|1234.5678|2016-03-05|08:07:06.005|"
+        "2016-03-05T23:59:58.997|True\n"
+        "|None|None|None|None|||None\n"
+        "NULL|0|1e-07|None|None|||False\n"_s);
 }
 
 TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
@@ -201,6 +257,8 @@ TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
         {u"acName of the second kind"_s, u"5 Ω"_s, false, u"5 ?"_s},
         {u"acData"_s, QByteArray(189, 'x'), true, QString(189, u'x')},
         {u"acData"_s, QByteArray(190, 'x'), false, {}},
+        {u"anRate"_s, -1e-18, true, u"-1E-18"_s},
+        {u"anRate"_s, 1.5e-19, false, u"0"_s},
     };
     const fixtures::TScopedLog log;
     for (const auto& row : cases) {
@@ -210,7 +268,7 @@ TEST_F(Exchange, ADbfThatLosesPartOfAValueIsWrittenButIsNoSuccess)
         TdbFunctions::ImportDatasetFromDBF(Target, File);
         EXPECT_EQ(Target.FieldByName(row.Field).AsString(), row.ReadBack);
     }
-    EXPECT_EQ(log.Operations().count(u"Export to "_s + File), 3);
+    EXPECT_EQ(log.Operations().count(u"Export to "_s + File), 4);
 }
 
 TEST_F(Exchange, ADbfGivesItsStructureToADatasetThatHasNone)
@@ -229,10 +287,10 @@ TEST_F(Exchange, InsertStatementsLoadIntoTheServerWhateverTheLocale)
 {
     fixtures::TTestDatabase database;
     const QString columns = u"(s varchar(40), [w w] nvarchar(40), m varchar(max), i int, f float, c money, d date, "
-                            "t time, dt datetime, b bit, v varbinary(4))"_s;
+                            "t time, dt datetime, b bit, v varbinary(4), [Key] int)"_s;
     database.Server.RunScript(u"create table A %1 create table B %1"_s.arg(columns));
     database.Server.RunScript(u"insert A values ('Č''ž', N'Ω', 'a\r\nb', -1, 0.1e0 + 0.2e0, 12.3456, '20160305', "
-                              "'08:07:06', '2016-03-05T08:07:06.123', 1, 0x00FF) insert A (i) values (2)"_s);
+                              "'08:07:06', '2016-03-05T08:07:06.123', 1, 0x00FF, 3) insert A (i) values (2)"_s);
 
     TdbFunctions::ExportDatasetToSQL(*database.OpenQuery(u"select * from A"_s), File, u"B"_s);
     const QString script = DecodeText(ReadWholeFile(File));
@@ -241,6 +299,21 @@ TEST_F(Exchange, InsertStatementsLoadIntoTheServerWhateverTheLocale)
             testing::EndsWith(";\r\nINSERT INTO B(i) VALUES (2);\r\n")));
     database.Server.RunScript(script);
     EXPECT_EQ(database.Stored(u"select * from B"_s), database.Stored(u"select * from A"_s));
+}
+
+TEST_F(Exchange, InsertStatementsKeepACharacterOutsideWindows1250OfANarrowField)
+{
+    TMemoryTable table;
+    table.FieldDefs().Add(u"s"_s, ftString, 9);
+    table.FieldDefs().Add(u"m"_s, ftMemo);
+    table.Open();
+    table.AddRows({{u"Ω'č"_s, u"\U0001F600"_s}, {u"č"_s, u"ž"_s}});
+    TdbFunctions::ExportDatasetToSQL(table, File, u"B"_s);
+
+    fixtures::TTestDatabase database;
+    database.Server.RunScript(u"create table B (s nvarchar(9), m nvarchar(max))"_s);
+    database.Server.RunScript(DecodeText(ReadWholeFile(File)));
+    EXPECT_EQ(database.Stored(u"select * from B"_s), u"Ω'č,\U0001F600;č,ž"_s);
 }
 
 } // namespace
