@@ -140,6 +140,18 @@ TEST_F(ButtonTest, ReleasingOutsideIsNoClickAndAHandlerMayFreeTheButton)
     EXPECT_FALSE(button);
 }
 
+TEST_F(ButtonTest, ADoubleClickIsOneClickAndThenTheDoubleClick)
+{
+    TnvcxButton& add = AddButton(u"Dodaj"_s, mrNone);
+    TnvcxButton& remove = AddButton(u"Odstrani"_s, mrRetry);
+    add.OnDblClick = [&] { Clicked << -1; };
+    ShowActive(Form);
+    DoubleClick(add);
+    Click(add);
+    DoubleClick(remove);
+    EXPECT_EQ(Clicked, (QList{mrNone, -1, mrNone, mrRetry}));
+}
+
 TEST_F(ButtonTest, FollowsItsAction)
 {
     QAction action(QIcon(QPixmap::fromImage(Strip(16))), u"Natisni"_s);

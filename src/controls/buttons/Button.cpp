@@ -235,6 +235,7 @@ void TnvCustomButton::keyReleaseEvent(QKeyEvent* event)
 
 void TnvCustomButton::mousePressEvent(QMouseEvent* event)
 {
+    FIsDoubleClicked = false;
     if (event->button() == Qt::LeftButton)
         SetHeldDown(true);
 }
@@ -250,8 +251,18 @@ void TnvCustomButton::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !FIsDown)
         return;
     SetHeldDown(false);
-    if (rect().contains(event->position().toPoint()))
+    if (!std::exchange(FIsDoubleClicked, false) && rect().contains(event->position().toPoint()))
         Click();
+}
+
+void TnvCustomButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    SetHeldDown(true);
+    FIsDoubleClicked = true;
+    if (const auto doubleClick = OnDblClick)
+        doubleClick();
 }
 
 void TnvCustomButton::enterEvent(QEnterEvent* event)
