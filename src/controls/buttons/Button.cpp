@@ -25,6 +25,14 @@ bool HasNoModifiers(const QKeyEvent& key)
     return !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
+/// Whether Enter or Space, with these modifiers, types Enter or a space: Ctrl+Enter and the Alt keys do not.
+bool TypesItsCharacter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers withoutCharacter =
+        IsEnterKey(key) ? Qt::ControlModifier | Qt::AltModifier : Qt::KeyboardModifiers(Qt::AltModifier);
+    return !(key.modifiers() & withoutCharacter);
+}
+
 QAction* ActionWithShortcut(const QMenu& menu, const QKeyEvent& key)
 {
     for (QAction* action : menu.actions()) {
@@ -218,11 +226,14 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
         action->trigger();
     } else if (!IsEnterKey(*event) && event->key() != Qt::Key_Space) {
         QWidget::keyPressEvent(event);
-    } else if (!event->isAutoRepeat()) {
-        SetHeldDown(true);
+    } else if (event->isAutoRepeat()) {
+        return;
+    } else if (SetHeldDown(true); TypesItsCharacter(*event)) {
         SetFormResult();
         if (const auto click = OnClick)
             click();
+    } else {
+        QWidget::keyPressEvent(event);
     }
 }
 
