@@ -111,6 +111,25 @@ TEST_F(ButtonTest, DialogKeysReachTheDefaultTheCancelAndTheMarkedButton)
     EXPECT_EQ(Clicked, (QList{mrRetry, mrRetry, mrRetry}));
 }
 
+TEST_F(ButtonTest, TheFocusedButtonAnswersTheKeysThatTypeEnterOrASpace)
+{
+    TnvcxButton& button = AddButton(u"Shrani"_s, mrOk);
+    button.SetTabStop(true);
+    ShowActive(Form);
+    button.setFocus();
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, bool> keys[] = {{Qt::Key_Return, Qt::NoModifier, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true}, {Qt::Key_Return, Qt::ShiftModifier, true},
+        {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Return, Qt::AltModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, true}, {Qt::Key_Space, Qt::ControlModifier, true},
+        {Qt::Key_Space, Qt::AltModifier, false}};
+    for (const auto& [key, modifiers, clicks] : keys) {
+        Clicked.clear();
+        PressKey(key, modifiers);
+        EXPECT_EQ(Clicked.size(), clicks ? 1 : 0) << QKeySequence(key | modifiers).toString().toStdString();
+        EXPECT_EQ(button.State(), nvbsNormal);
+    }
+}
+
 TEST_F(ButtonTest, AClickPostsTheTypingFirstAndInvalidTypingKeepsTheFormOpen)
 {
     TDateEdit edit(&Form);
@@ -138,6 +157,18 @@ TEST_F(ButtonTest, ReleasingOutsideIsNoClickAndAHandlerMayFreeTheButton)
     button->OnClick = [&] { delete button; };
     Click(*button);
     EXPECT_FALSE(button);
+}
+
+TEST_F(ButtonTest, ADoubleClickIsOneClickAndThenTheDoubleClick)
+{
+    TnvcxButton& add = AddButton(u"Dodaj"_s, mrNone);
+    TnvcxButton& remove = AddButton(u"Odstrani"_s, mrRetry);
+    add.OnDblClick = [&] { Clicked << -1; };
+    ShowActive(Form);
+    DoubleClick(add);
+    Click(add);
+    DoubleClick(remove);
+    EXPECT_EQ(Clicked, (QList{mrNone, -1, mrNone, mrRetry}));
 }
 
 TEST_F(ButtonTest, FollowsItsAction)

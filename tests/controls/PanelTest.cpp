@@ -93,6 +93,19 @@ TEST_F(PanelTest, TheMouseChoosesTheGradient)
     EXPECT_EQ(ends(), std::pair(16767932U, 16767932U)) << "an owner of components has no hot colours";
 }
 
+TEST_F(PanelTest, ADoubleClickIsOneClickAndThenTheDoubleClick)
+{
+    TForm form;
+    TnvcxPanel panel(&form);
+    QStringList events;
+    panel.OnClick = [&] { events << u"click"_s; };
+    panel.OnDblClick = [&] { events << u"double click"_s; };
+    ShowActive(form);
+    DoubleClick(panel);
+    Click(panel);
+    EXPECT_EQ(events, (QStringList{u"click"_s, u"double click"_s, u"click"_s}));
+}
+
 TEST_F(PanelTest, ShownForATimeItHidesUnlessShownForGoodSince)
 {
     TnvcxPanel staying, leaving;

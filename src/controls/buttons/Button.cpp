@@ -25,6 +25,14 @@ bool HasNoModifiers(const QKeyEvent& key)
     return !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
+/// Whether Enter or Space, with these modifiers, types Enter or a space: Ctrl+Enter and the Alt keys do not.
+bool TypesItsCharacter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers withoutCharacter =
+        IsEnterKey(key) ? Qt::ControlModifier | Qt::AltModifier : Qt::KeyboardModifiers(Qt::AltModifier);
+    return !(key.modifiers() & withoutCharacter);
+}
+
 QAction* ActionWithShortcut(const QMenu& menu, const QKeyEvent& key)
 {
     for (QAction* action : menu.actions()) {
@@ -218,11 +226,14 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
         action->trigger();
     } else if (!IsEnterKey(*event) && event->key() != Qt::Key_Space) {
         QWidget::keyPressEvent(event);
-    } else if (!event->isAutoRepeat()) {
-        SetHeldDown(true);
+    } else if (event->isAutoRepeat()) {
+        return;
+    } else if (SetHeldDown(true); TypesItsCharacter(*event)) {
         SetFormResult();
         if (const auto click = OnClick)
             click();
+    } else {
+        QWidget::keyPressEvent(event);
     }
 }
 
@@ -235,6 +246,7 @@ void TnvCustomButton::keyReleaseEvent(QKeyEvent* event)
 
 void TnvCustomButton::mousePressEvent(QMouseEvent* event)
 {
+    FIsDoubleClicked = false;
     if (event->button() == Qt::LeftButton)
         SetHeldDown(true);
 }
@@ -250,8 +262,18 @@ void TnvCustomButton::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !FIsDown)
         return;
     SetHeldDown(false);
-    if (rect().contains(event->position().toPoint()))
+    if (!std::exchange(FIsDoubleClicked, false) && rect().contains(event->position().toPoint()))
         Click();
+}
+
+void TnvCustomButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    SetHeldDown(true);
+    FIsDoubleClicked = true;
+    if (const auto doubleClick = OnDblClick)
+        doubleClick();
 }
 
 void TnvCustomButton::enterEvent(QEnterEvent* event)

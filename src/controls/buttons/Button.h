@@ -78,6 +78,8 @@ public:
     QSize sizeHint() const override;
 
     std::function<void()> OnClick;
+    /// The second press of a double click calls this instead of clicking.
+    std::function<void()> OnDblClick;
     TModalResult ModalResult = mrNone;
     bool Default = false;
     bool Cancel = false;
@@ -111,6 +113,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -128,6 +131,7 @@ private:
     qint64 FActionIcon = 0; ///< The cache key of the icon that the action had last.
     bool FIsDown = false;
     bool FMouseInControl = false;
+    bool FIsDoubleClicked = false;
 };
 
 /// The button that follows the skin.

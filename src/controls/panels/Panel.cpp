@@ -203,6 +203,7 @@ void TnvCustomPanel::leaveEvent(QEvent*)
 
 void TnvCustomPanel::mousePressEvent(QMouseEvent* event)
 {
+    FIsDoubleClicked = false;
     if (event->button() == Qt::LeftButton && FOptions.testFlag(ppoClickable))
         Change(FPressed, true);
 }
@@ -213,14 +214,19 @@ void TnvCustomPanel::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (FPressed)
         Change(FPressed, false);
-    if (const auto click = OnClick; click && rect().contains(event->position().toPoint()))
+    // The second press of a double click is answered by OnDblClick alone.
+    const bool isClick = !std::exchange(FIsDoubleClicked, false);
+    if (const auto click = OnClick; click && isClick && rect().contains(event->position().toPoint()))
         click();
 }
 
 void TnvCustomPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
-    if (const auto doubleClick = OnDblClick; doubleClick && event->button() == Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return;
+    FIsDoubleClicked = true;
+    if (const auto doubleClick = OnDblClick)
         doubleClick();
 }
 

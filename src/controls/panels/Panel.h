@@ -164,6 +164,7 @@ private:
     bool FChecked = false;
     bool FPressed = false;
     bool FIsMouseOver = false;
+    bool FIsDoubleClicked = false;
 
     Qt::Edges FBorders;
     TColor FBorderColor = clGray;

@@ -30,6 +30,9 @@ void TNavigator3::CreateControls()
         auto* button = FButtons[ordinal] = new TNavButton(index, this);
         button->setHidden(!FVisibleButtons.Contains(index));
         button->OnClick = [this, index] { BtnClick(index); };
+        // A double click on a button is one click, but on these it goes two records.
+        if (index == nbPrior || index == nbNext)
+            button->OnDblClick = button->OnClick;
         button->OnMouseDown = [this, index] {
             if (TabStop())
                 setFocus(Qt::MouseFocusReason);
