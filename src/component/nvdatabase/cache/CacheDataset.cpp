@@ -86,7 +86,10 @@ bool TCacheDataset::TryGetCachedCopy(TnvDatasetCache& dataSet, TCachedCopy& copy
 
     const TParams& params = dataSet.Params();
     for (const TCachedCopy& candidate : dataSet.Copies()) {
-        if (candidate->CacheState() != TCacheState::cstActive || !candidate->HasParamValues(params))
+        // A copy that a reader is changing is left to that reader: moving it would post what was not posted,
+        // cancelling would lose it, and its rows are not those of the database.
+        if (candidate->CacheState() != TCacheState::cstActive || candidate->IsEditing()
+            || !candidate->HasParamValues(params))
             continue;
         if (!candidate->IsReusable() || !candidate->Active()) {
             candidate->Trash();

@@ -43,7 +43,8 @@ void TrashSiblings(TnvDatasetCache& owner, const TVirtualTableCache& copy)
         return;
     }
     for (const TCachedCopy& sibling : owner.Copies()) {
-        if (sibling.get() != &copy && sibling->State() == dsBrowse && FindSameRecord(*sibling, copy, key) > 0)
+        // A sibling that is being changed is trashed too, or its rows would be handed out again once it cancels.
+        if (sibling.get() != &copy && FindSameRecord(*sibling, copy, key) > 0)
             sibling->Trash();
     }
 }

@@ -275,6 +275,28 @@ TEST_F(Cache, AnEditTrashesTheSiblingsWithThatKeyAndAnInsertAll)
     EXPECT_EQ(one->CacheState(), cstTrash);
 }
 
+TEST_F(Cache, ACopyBeingChangedIsNotHandedOutNorWrittenByALookupAndIsTrashedByItsSiblings)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy editing = Items.Items(1);
+    editing->Edit();
+    editing->FieldByName(u"anGroup"_s).SetValue(9);
+
+    Server.ClearRequests();
+    const TCachedCopy other = Items.Items(1);
+    EXPECT_NE(other, editing);
+    EXPECT_THAT(Server.Requests(u"update"_s), IsEmpty());
+    EXPECT_EQ(editing->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(editing->FieldByName(u"anGroup"_s).AsInteger(), 9);
+    EXPECT_EQ(other->FieldByName(u"anGroup"_s).AsInteger(), 1);
+
+    Change(*other, u"anGroup"_s, 0);
+    editing->Cancel();
+    const TCachedCopy next = Items.Items(1);
+    EXPECT_NE(next, editing);
+    EXPECT_EQ(next->FieldByName(u"anGroup"_s).AsInteger(), 0);
+}
+
 TEST_F(Cache, BlobsAreStoredCompressedAndCopiedPlain)
 {
     const QByteArray content(1000, 'x');
