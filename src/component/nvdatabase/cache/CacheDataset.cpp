@@ -14,13 +14,14 @@ namespace {
 
 constexpr size_t MaxCopies = 50;
 
-/// What the last reader left half done must not fail the next one.
+/// What the last reader left half done must not fail the next one, and a filter that it set must not hide rows.
 void Rewind(TVirtualTableCache& copy)
 {
     for (const bool cancelFirst : {false, true}) {
         try {
             if (cancelFirst)
                 copy.Cancel();
+            copy.SetFiltered(false);
             copy.First();
             return;
         } catch (const Exception&) {

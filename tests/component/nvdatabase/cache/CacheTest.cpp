@@ -297,6 +297,21 @@ TEST_F(Cache, ACopyBeingChangedIsNotHandedOutNorWrittenByALookupAndIsTrashedByIt
     EXPECT_EQ(next->FieldByName(u"anGroup"_s).AsInteger(), 0);
 }
 
+TEST_F(Cache, ACopyIsHandedOutAgainWithAllItsRowsAndItsFilterHidesNoRowFromAWrite)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy filtered = Items.Items(3);
+    filtered->SetFilter(u"acKey = 'c'"_s);
+    filtered->SetFiltered(true);
+    ASSERT_EQ(filtered->RecordCount(), 1);
+    EXPECT_EQ(Items.Items(3), filtered);
+    EXPECT_EQ(filtered->RecordCount(), 3);
+
+    filtered->SetFiltered(true);
+    Change(*Items.Items(1), u"anGroup"_s, 0);
+    EXPECT_EQ(filtered->CacheState(), cstTrash);
+}
+
 TEST_F(Cache, BlobsAreStoredCompressedAndCopiedPlain)
 {
     const QByteArray content(1000, 'x');
