@@ -115,7 +115,8 @@ TCachedCopy TCacheDataset::GetCachedCopy(TnvDatasetCache& dataSet, const QString
     size_t count = dataSet.Copies().size();
     dataSet.DropCopies([&](const TVirtualTableCache&) { return count-- >= MaxCopies; });
     copy = TVirtualTableCache::Create(dataSet);
-    copy->SetIsReusable(!IsCacheSuspended());
+    // Rows read within a transaction may be rolled back, and no poll would tell.
+    copy->SetIsReusable(!IsCacheSuspended() && !dataSet.FClientReadInTransaction);
     copy->SetIndexFieldNames(indexFieldNames);
     copy->SetFilterOptions(TFilterOption::foCaseInsensitive);
     Rewind(*copy);

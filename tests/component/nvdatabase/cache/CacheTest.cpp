@@ -191,6 +191,21 @@ TEST_F(Cache, RowsReadBeforeAChangeAreNotKept)
     EXPECT_EQ(Items.GetCachedCopy(Items.Query())->CacheState(), cstTrash);
 }
 
+TEST_F(Cache, RowsReadWithinATransactionAreNotHandedOutAgain)
+{
+    Database.StartTransact();
+    ASSERT_TRUE(Database.InTransaction());
+    Database.ExecSQLNoParam(u"insert tItem (acKey, anGroup) values ('d', 1)"_s);
+    const TCachedCopy within = Items.Items(1);
+    EXPECT_EQ(within->RecordCount(), 2);
+    EXPECT_FALSE(within->IsReusable());
+    Database.RollBack();
+
+    const TCachedCopy after = Items.Items(1);
+    EXPECT_EQ(after->RecordCount(), 1);
+    EXPECT_EQ(Items.Items(1), after);
+}
+
 TEST_F(Cache, ThePollTrashesTheCopiesOfChangedTablesExceptAUsers)
 {
     TItemCache unrelated, perUser;
