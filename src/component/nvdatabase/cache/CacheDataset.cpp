@@ -14,13 +14,14 @@ namespace {
 
 constexpr size_t MaxCopies = 50;
 
-/// What the last reader left half done must not fail the next one.
+/// What the last reader left half done must not fail the next one, and a filter that it set must not hide rows.
 void Rewind(TVirtualTableCache& copy)
 {
     for (const bool cancelFirst : {false, true}) {
         try {
             if (cancelFirst)
                 copy.Cancel();
+            copy.SetFiltered(false);
             copy.First();
             return;
         } catch (const Exception&) {
@@ -86,7 +87,10 @@ bool TCacheDataset::TryGetCachedCopy(TnvDatasetCache& dataSet, TCachedCopy& copy
 
     const TParams& params = dataSet.Params();
     for (const TCachedCopy& candidate : dataSet.Copies()) {
-        if (candidate->CacheState() != TCacheState::cstActive || !candidate->HasParamValues(params))
+        // A copy that a reader is changing is left to that reader: moving it would post what was not posted,
+        // cancelling would lose it, and its rows are not those of the database.
+        if (candidate->CacheState() != TCacheState::cstActive || candidate->IsEditing()
+            || !candidate->HasParamValues(params))
             continue;
         if (!candidate->IsReusable() || !candidate->Active()) {
             candidate->Trash();
@@ -111,7 +115,8 @@ TCachedCopy TCacheDataset::GetCachedCopy(TnvDatasetCache& dataSet, const QString
     size_t count = dataSet.Copies().size();
     dataSet.DropCopies([&](const TVirtualTableCache&) { return count-- >= MaxCopies; });
     copy = TVirtualTableCache::Create(dataSet);
-    copy->SetIsReusable(!IsCacheSuspended());
+    // Rows read within a transaction may be rolled back, and no poll would tell.
+    copy->SetIsReusable(!IsCacheSuspended() && !dataSet.FClientReadInTransaction);
     copy->SetIndexFieldNames(indexFieldNames);
     copy->SetFilterOptions(TFilterOption::foCaseInsensitive);
     Rewind(*copy);

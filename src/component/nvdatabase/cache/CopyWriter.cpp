@@ -43,7 +43,9 @@ void TrashSiblings(TnvDatasetCache& owner, const TVirtualTableCache& copy)
         return;
     }
     for (const TCachedCopy& sibling : owner.Copies()) {
-        if (sibling.get() != &copy && sibling->State() == dsBrowse && FindSameRecord(*sibling, copy, key) > 0)
+        // A sibling that is being changed is trashed too, or its rows would be handed out again once it cancels;
+        // so is a filtered one, whose filter may hide the row.
+        if (sibling.get() != &copy && (sibling->Filtered() || FindSameRecord(*sibling, copy, key) > 0))
             sibling->Trash();
     }
 }

@@ -91,9 +91,11 @@ bool TnvDatasetCache::LoadClient()
     LastError.clear();
     try {
         Close();
+        const bool inTransaction = Database() && Database()->InTransaction();
         {
             const std::lock_guard lock(CacheListLock());
             FClientIsStale = false;
+            FClientReadInTransaction = inTransaction;
             FHasUserParam = FindParam(u"nUserId"_s) != nullptr;
         }
         Open();

@@ -65,6 +65,8 @@ private:
     std::vector<TCachedCopy> FVirtualCache;
     QStringList FListCheckTables;
     bool FClientIsStale = false; ///< The copies were trashed after the client's query had started.
+    /// Within a transaction of its thread, which may yet be rolled back.
+    bool FClientReadInTransaction = false;
     bool FHasUserParam = false;
 };
 

@@ -191,6 +191,21 @@ TEST_F(Cache, RowsReadBeforeAChangeAreNotKept)
     EXPECT_EQ(Items.GetCachedCopy(Items.Query())->CacheState(), cstTrash);
 }
 
+TEST_F(Cache, RowsReadWithinATransactionAreNotHandedOutAgain)
+{
+    Database.StartTransact();
+    ASSERT_TRUE(Database.InTransaction());
+    Database.ExecSQLNoParam(u"insert tItem (acKey, anGroup) values ('d', 1)"_s);
+    const TCachedCopy within = Items.Items(1);
+    EXPECT_EQ(within->RecordCount(), 2);
+    EXPECT_FALSE(within->IsReusable());
+    Database.RollBack();
+
+    const TCachedCopy after = Items.Items(1);
+    EXPECT_EQ(after->RecordCount(), 1);
+    EXPECT_EQ(Items.Items(1), after);
+}
+
 TEST_F(Cache, ThePollTrashesTheCopiesOfChangedTablesExceptAUsers)
 {
     TItemCache unrelated, perUser;
@@ -273,6 +288,43 @@ TEST_F(Cache, AnEditTrashesTheSiblingsWithThatKeyAndAnInsertAll)
     EXPECT_EQ(two->CacheState(), cstTrash);
     three->AppendRecord({u"d"_s, 1});
     EXPECT_EQ(one->CacheState(), cstTrash);
+}
+
+TEST_F(Cache, ACopyBeingChangedIsNotHandedOutNorWrittenByALookupAndIsTrashedByItsSiblings)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy editing = Items.Items(1);
+    editing->Edit();
+    editing->FieldByName(u"anGroup"_s).SetValue(9);
+
+    Server.ClearRequests();
+    const TCachedCopy other = Items.Items(1);
+    EXPECT_NE(other, editing);
+    EXPECT_THAT(Server.Requests(u"update"_s), IsEmpty());
+    EXPECT_EQ(editing->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(editing->FieldByName(u"anGroup"_s).AsInteger(), 9);
+    EXPECT_EQ(other->FieldByName(u"anGroup"_s).AsInteger(), 1);
+
+    Change(*other, u"anGroup"_s, 0);
+    editing->Cancel();
+    const TCachedCopy next = Items.Items(1);
+    EXPECT_NE(next, editing);
+    EXPECT_EQ(next->FieldByName(u"anGroup"_s).AsInteger(), 0);
+}
+
+TEST_F(Cache, ACopyIsHandedOutAgainWithAllItsRowsAndItsFilterHidesNoRowFromAWrite)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy filtered = Items.Items(3);
+    filtered->SetFilter(u"acKey = 'c'"_s);
+    filtered->SetFiltered(true);
+    ASSERT_EQ(filtered->RecordCount(), 1);
+    EXPECT_EQ(Items.Items(3), filtered);
+    EXPECT_EQ(filtered->RecordCount(), 3);
+
+    filtered->SetFiltered(true);
+    Change(*Items.Items(1), u"anGroup"_s, 0);
+    EXPECT_EQ(filtered->CacheState(), cstTrash);
 }
 
 TEST_F(Cache, BlobsAreStoredCompressedAndCopiedPlain)
