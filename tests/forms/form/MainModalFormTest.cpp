@@ -187,13 +187,57 @@ TEST_F(MainModalFormTest, MenusOfferWhatTheUserMayDoAndHandItToTheHost)
     PressKey(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(User.Messages.size(), 1);
 
+    const TScopedEnvironment site("KORVALE_HELP_SITE", "https://help.example"_ba);
     form->HelpContext = 42;
     Click(*form->pCaption->bHelp);
     QMenu& help = form->alCommon->Menu(u"pmHelp");
     ASSERT_TRUE(help.isVisible());
     Click(help, help.actionGeometry(&form->alCommon->Action(u"btnVideo")).center());
     EXPECT_THAT(Host->Calls,
-        ElementsAre(u"review frmProbe", u"authorize own", GetHelpBaseURL() + u"/default.aspx?ID=VIDEO 42"_s));
+        ElementsAre(u"review frmProbe", u"authorize own", u"https://help.example/default.aspx?ID=VIDEO 42"_s));
+}
+
+TEST_F(MainModalFormTest, EachHelpItemOpensItsPageOfTheHelpSite)
+{
+    const TProbeRef form = Open();
+    form->HelpContext = 7;
+    QMenu& help = form->alCommon->Menu(u"pmHelp");
+    const auto shownItems = [&] {
+        QStringList captions;
+        for (const QAction* item : help.actions()) {
+            if (item->isVisible())
+                captions << item->text();
+        }
+        return captions;
+    };
+    const std::pair<QString, QString> pages[] = {
+        {u"Kaj je novega?"_s, u"WHATSNEW"_s},
+        {u"Nerešene napake"_s, u"BUG"_s},
+        {u"Poglej video navodila"_s, u"VIDEO"_s},
+        {u"Poglej primere v navodilih"_s, u"EXAMPLE"_s},
+        {u"Preglej vprašanja in odgovore"_s, u"FORUM"_s},
+        {u"Sporoči vprašanje podporniku"_s, u"HELPDESK"_s},
+        {u"Podpora na daljavo"_s, u"RDS"_s},
+    };
+    QStringList expected{u"Pomoč"_s};
+    for (const auto& page : pages)
+        expected << page.first;
+    EXPECT_EQ(shownItems(), expected);
+
+    for (const QByteArray& site : {"https://help.example/sl"_ba, "https://help.example/sl/"_ba}) {
+        const TScopedEnvironment setting("KORVALE_HELP_SITE", site);
+        for (const auto& [caption, key] : pages) {
+            Host->Calls.clear();
+            Click(*form->pCaption->bHelp);
+            ASSERT_TRUE(help.isVisible());
+            const QList<QAction*> items = help.actions();
+            const auto item = std::ranges::find(items, caption, &QAction::text);
+            ASSERT_NE(item, items.end()) << caption.toStdString();
+            Click(help, help.actionGeometry(*item).center());
+            EXPECT_THAT(Host->Calls, ElementsAre(u"https://help.example/sl/default.aspx?ID=%1 7"_s.arg(key)))
+                << site.toStdString();
+        }
+    }
 }
 
 TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
