@@ -240,6 +240,125 @@ TEST_F(MainModalFormTest, EachHelpItemOpensItsPageOfTheHelpSite)
     }
 }
 
+TEST_F(MainModalFormTest, SettingsCopyNeedsTheRightToDeleteAndBothHostItemsNeedSavedCoordinates)
+{
+    TAuthorizationDatabase database;
+    struct TCase {
+        int User;
+        QString FormCopyRight; ///< The user's own select, update, update period and delete on copying, if any.
+        bool LoadCoordinates;
+        bool IsCopyOffered;
+        bool IsAuthorizationOffered;
+    };
+    const TCase cases[] = {
+        {UserAna, {}, true, true, true},
+        {UserAna, {}, false, false, false},
+        {UserBor, {}, true, false, true},
+        {UserBor, u"1, 1, 32767, 0"_s, true, false, true},
+        {UserBor, u"1, 0, 0, 1"_s, true, true, true},
+        {UserBor, u"1, 0, 0, 1"_s, false, false, false},
+    };
+    for (const TCase& test : cases) {
+        database.Server.RunScript(u"delete tSV_Security where acEntity = 'SIFFORMCOPY'"_s);
+        if (!test.FormCopyRight.isEmpty()) {
+            database.Server.RunScript(u"insert tSV_Security (acEntity, anId, anType, anSelect, anUpdate, "
+                                      "anUpdatePeriod, anDelete) values ('SIFFORMCOPY', %1, 0, %2)"_s.arg(test.User)
+                                          .arg(test.FormCopyRight));
+        }
+        FreeAuthorizationCheck();
+        LogIn(test.User);
+        const TProbeRef form = Open([&](auto& params) { params.SetLoadCoordinates(test.LoadCoordinates); });
+        const auto isOffered = [&](QStringView menu, QStringView name) {
+            Q_EMIT form->alCommon->Menu(menu).aboutToShow();
+            const TnvAction& action = form->alCommon->Action(name);
+            EXPECT_EQ(action.isVisible(), action.isEnabled()) << name.toString().toStdString();
+            return action.isVisible();
+        };
+        EXPECT_EQ(isOffered(u"miFormSetupNast", u"actFormSetupFormCopySaved"), test.IsCopyOffered)
+            << test.User << " " << test.FormCopyRight.toStdString() << " " << test.LoadCoordinates;
+        EXPECT_EQ(isOffered(u"pmTemplates", u"actFormSetupAuthorization"), test.IsAuthorizationOffered)
+            << test.User << " " << test.LoadCoordinates;
+        EXPECT_TRUE(User.Messages.isEmpty()) << "the checks are silent";
+        form->Close();
+    }
+}
+
+TEST_F(MainModalFormTest, TheFormSetupActionsHandTheHostWhatItNeeds)
+{
+    struct THost : InvFormsHost {
+        void SetUpAuthorization(TForm& form, TnvDataExchgParam& params) override
+        {
+            Passed = &params;
+            Calls << u"authorize %1 owned %2 visible %3 text %4"_s.arg(form.objectName())
+                         .arg(OwnerOf(&params) == &form)
+                         .arg(params.FlagOf(TParamTyp::epCreateVisible))
+                         .arg(params.Text());
+        }
+        void CopySettings(TnvDataExchgParam& params, TnvDataExchg* data) override
+        {
+            Passed = &params;
+            Calls << u"copy owned %1 for %2 kind %3 data %4"_s.arg(OwnerOf(&params) == OwnerSetOf(params))
+                         .arg(OwnerSetOf(params) ? OwnerSetOf(params)->objectName() : QString())
+                         .arg(params.Variable(TParamTyp::epKind).AsInteger(-1))
+                         .arg(data != nullptr);
+        }
+        void ReviewDatasets(TnvDataExchgParam& params, TnvDataExchg& data) override
+        {
+            Calls << u"review %1 singleton %2 pair %3"_s.arg(data.LinkComp()->objectName())
+                         .arg(params.Singleton())
+                         .arg(&Pair->Params() == &params && &Pair->Data() == &data);
+        }
+        void ShowSqlProfiler(QWidget& dockSite) override { Docks << &dockSite; }
+        TnvDataExchgFunc& Exchg() override
+        {
+            if (!Pair)
+                Pair = new TnvDataExchgFunc;
+            return *Pair;
+        }
+
+        static QObject* OwnerSetOf(const TnvDataExchgParam& params) { return params.OwnerSet(); }
+
+        QStringList Calls;
+        QPointer<TnvDataExchgParam> Passed;
+        QList<QPointer<QWidget>> Docks;
+        QPointer<TnvDataExchgFunc> Pair;
+    };
+    const TAuthorizationDatabase database;
+    LogIn(UserAna);
+    const auto host = std::make_shared<THost>();
+    SetFormsHost(host);
+    const TProbeRef form = Open([](auto& params) {
+        params.SetText(u"own"_s);
+        params.SetSingleton(true);
+        params.SetVisible(false);
+    });
+    TFormCommands& commands = *form->alCommon;
+
+    for (const QStringView name : {u"actFormSetupAuthorization", u"actFormSetupFormCopySaved"}) {
+        EXPECT_TRUE(commands.Action(name).Execute());
+        EXPECT_FALSE(host->Passed) << "a temporary exchange outlives " << name.toString().toStdString();
+    }
+    EXPECT_TRUE(commands.Action(u"actFormSetupScanDatasets").Execute());
+    EXPECT_THAT(host->Calls,
+        ElementsAre(u"authorize frmProbe owned 1 visible 1 text own"_s, u"copy owned 1 for frmProbe kind 0 data 0"_s,
+            u"review frmProbe singleton 0 pair 1"_s));
+    EXPECT_TRUE(form->Params().Singleton());
+    TnvDataExchgFunc::ClearExchg();
+
+    // The profiler goes into one dock at the foot of the form.
+    EXPECT_TRUE(commands.Action(u"actFormSetupSQLProfiler").Execute());
+    EXPECT_TRUE(commands.Action(u"actFormSetupSQLProfiler").Execute());
+    ASSERT_EQ(host->Docks.size(), 2);
+    ASSERT_TRUE(host->Docks[0]);
+    QWidget& dock = *host->Docks[0];
+    EXPECT_EQ(host->Docks[1], &dock);
+    EXPECT_EQ(dock.parentWidget(), form);
+    EXPECT_EQ(OwnerOf(&dock), form);
+    EXPECT_EQ(dock.windowTitle(), u"SQL profiler");
+    form->layout()->activate();
+    EXPECT_GE(dock.y(), form->nvMainPanel->geometry().bottom());
+}
+
 TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
 {
     const TProbeRef origin = Open();
