@@ -2,6 +2,7 @@
 
 #include "common/settings/SettingsFunct.h"
 #include "component/nvdatabase/functions/StdProc.h"
+#include "controls/helpers/ParentForms.h"
 #include "dataset/MemoryTable.h"
 #include "fixtures/Authorization.h"
 #include "fixtures/ManualClock.h"
@@ -108,6 +109,54 @@ TEST_F(MainModalFormTest, LaysOutTheCaptionBarForMouseAndTouch)
     DoubleClick(*bar.bIcon);
     ProcessEvents();
     EXPECT_FALSE(form);
+}
+
+TEST_F(MainModalFormTest, ADoubleClickOnTheCaptionMaximizesANormalFormAndRestoresAnyOther)
+{
+    using enum TWindowState;
+    const TProbeRef form = Open();
+    TFormPlacement& placement = form->Placement();
+    const QRect normal = form->geometry();
+    const std::pair<TWindowState, TWindowState> steps[] = {
+        {wsNormal, wsMaximized},
+        {wsMaximized, wsNormal},
+        {wsMinimized, wsNormal},
+    };
+    for (const auto& [before, after] : steps) {
+        placement.SetWindowState(before);
+        DoubleClick(*form->pCaption, QPoint(100, 12));
+        EXPECT_EQ(placement.WindowState(), after) << int(before);
+    }
+    EXPECT_EQ(form->geometry(), normal);
+
+    // A form minimized from the maximized state gets that back.
+    placement.SetWindowState(wsMaximized);
+    Click(*form->pCaption->bMinimize);
+    DoubleClick(*form->pCaption, QPoint(100, 12));
+    EXPECT_EQ(placement.WindowState(), wsMaximized);
+    Click(*form->pCaption->bMaximize);
+    EXPECT_EQ(placement.WindowState(), wsNormal);
+    EXPECT_EQ(form->geometry(), normal);
+}
+
+TEST_F(MainModalFormTest, CtrlF4ClosesTheOutermostFormAroundTheForm)
+{
+    const TProbeRef outer = Open();
+    const TProbeRef inner = Open();
+    inner->SetParent(outer->nvMainPanel);
+    inner->show();
+    ProcessEvents();
+    ASSERT_EQ(FindParentForm(inner), outer);
+
+    inner->alCommon->Action(u"actClose").Execute();
+    ProcessEvents();
+    EXPECT_TRUE(!outer || !outer->isVisible());
+
+    const TProbeRef alone = Open();
+    alone->First->setFocus();
+    PressKey(Qt::Key_F4, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_TRUE(!alone || !alone->isVisible());
 }
 
 TEST_F(MainModalFormTest, TheCaptionBarIsGreyWithoutASkinAndTheLabelKeepsItsOwnColour)
