@@ -1,5 +1,6 @@
 #include "forms/Workspace.h"
 
+#include "common/classes/Value.h"
 #include "common/settings/SettingsFunct.h"
 #include "component/nvdatabase/functions/StdProc.h"
 #include "controls/helpers/ParentForms.h"
@@ -414,6 +415,14 @@ TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
     const TProbeRef form = Open([&](auto& params) { params.SetReturnControl(origin->Second); });
     form->alCommon->Action(u"mnuReturnValue_Orign").Execute();
     EXPECT_TRUE(IsActive(origin));
+
+    // A form linked to the item comes before the one with the return control.
+    const TProbeRef linked = Open();
+    TnvAction& item = form->alCommon->Action(u"mnuReturnValue_Orign");
+    TnvValue::SetLink(&item, linked);
+    List().Activate(form, true);
+    item.Execute();
+    EXPECT_TRUE(IsActive(linked));
 }
 
 TEST_F(MainModalFormTest, ScalesItsControlsAndSparesThoseThatAnExchangeNames)
