@@ -202,7 +202,11 @@ void TFormCommands::CreateHelpItems()
     for (const THelpItem& item : HelpItems) {
         TnvAction& action = AddAction(new TnvAction(this), item.Name, item.Caption);
         action.OnExecute = [this, key = item.PageKey] {
-            FForm.nvOpenHelpWeb(GetHelpBaseURL() + u"/default.aspx?ID="_s + key.toString());
+            // The site may be written with a closing slash, which the page's own would double.
+            QString site = GetHelpBaseURL();
+            while (site.endsWith(u'/'))
+                site.chop(1);
+            FForm.nvOpenHelpWeb(site + u"/default.aspx?ID="_s + key.toString());
         };
         Menu(u"pmHelp").addAction(&action);
     }

@@ -1,7 +1,9 @@
 #include "forms/Workspace.h"
 
+#include "common/classes/Value.h"
 #include "common/settings/SettingsFunct.h"
 #include "component/nvdatabase/functions/StdProc.h"
+#include "controls/helpers/ParentForms.h"
 #include "dataset/MemoryTable.h"
 #include "fixtures/Authorization.h"
 #include "fixtures/ManualClock.h"
@@ -110,6 +112,54 @@ TEST_F(MainModalFormTest, LaysOutTheCaptionBarForMouseAndTouch)
     EXPECT_FALSE(form);
 }
 
+TEST_F(MainModalFormTest, ADoubleClickOnTheCaptionMaximizesANormalFormAndRestoresAnyOther)
+{
+    using enum TWindowState;
+    const TProbeRef form = Open();
+    TFormPlacement& placement = form->Placement();
+    const QRect normal = form->geometry();
+    const std::pair<TWindowState, TWindowState> steps[] = {
+        {wsNormal, wsMaximized},
+        {wsMaximized, wsNormal},
+        {wsMinimized, wsNormal},
+    };
+    for (const auto& [before, after] : steps) {
+        placement.SetWindowState(before);
+        DoubleClick(*form->pCaption, QPoint(100, 12));
+        EXPECT_EQ(placement.WindowState(), after) << int(before);
+    }
+    EXPECT_EQ(form->geometry(), normal);
+
+    // A form minimized from the maximized state gets that back.
+    placement.SetWindowState(wsMaximized);
+    Click(*form->pCaption->bMinimize);
+    DoubleClick(*form->pCaption, QPoint(100, 12));
+    EXPECT_EQ(placement.WindowState(), wsMaximized);
+    Click(*form->pCaption->bMaximize);
+    EXPECT_EQ(placement.WindowState(), wsNormal);
+    EXPECT_EQ(form->geometry(), normal);
+}
+
+TEST_F(MainModalFormTest, CtrlF4ClosesTheOutermostFormAroundTheForm)
+{
+    const TProbeRef outer = Open();
+    const TProbeRef inner = Open();
+    inner->SetParent(outer->nvMainPanel);
+    inner->show();
+    ProcessEvents();
+    ASSERT_EQ(FindParentForm(inner), outer);
+
+    inner->alCommon->Action(u"actClose").Execute();
+    ProcessEvents();
+    EXPECT_TRUE(!outer || !outer->isVisible());
+
+    const TProbeRef alone = Open();
+    alone->First->setFocus();
+    PressKey(Qt::Key_F4, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_TRUE(!alone || !alone->isVisible());
+}
+
 TEST_F(MainModalFormTest, TheCaptionBarIsGreyWithoutASkinAndTheLabelKeepsItsOwnColour)
 {
     const QPointer<TMainModalForm> form = Open<TMainModalForm>();
@@ -187,13 +237,176 @@ TEST_F(MainModalFormTest, MenusOfferWhatTheUserMayDoAndHandItToTheHost)
     PressKey(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(User.Messages.size(), 1);
 
+    const TScopedEnvironment site("KORVALE_HELP_SITE", "https://help.example"_ba);
     form->HelpContext = 42;
     Click(*form->pCaption->bHelp);
     QMenu& help = form->alCommon->Menu(u"pmHelp");
     ASSERT_TRUE(help.isVisible());
     Click(help, help.actionGeometry(&form->alCommon->Action(u"btnVideo")).center());
     EXPECT_THAT(Host->Calls,
-        ElementsAre(u"review frmProbe", u"authorize own", GetHelpBaseURL() + u"/default.aspx?ID=VIDEO 42"_s));
+        ElementsAre(u"review frmProbe", u"authorize own", u"https://help.example/default.aspx?ID=VIDEO 42"_s));
+}
+
+TEST_F(MainModalFormTest, EachHelpItemOpensItsPageOfTheHelpSite)
+{
+    const TProbeRef form = Open();
+    form->HelpContext = 7;
+    QMenu& help = form->alCommon->Menu(u"pmHelp");
+    const auto shownItems = [&] {
+        QStringList captions;
+        for (const QAction* item : help.actions()) {
+            if (item->isVisible())
+                captions << item->text();
+        }
+        return captions;
+    };
+    const std::pair<QString, QString> pages[] = {
+        {u"Kaj je novega?"_s, u"WHATSNEW"_s},
+        {u"Nerešene napake"_s, u"BUG"_s},
+        {u"Poglej video navodila"_s, u"VIDEO"_s},
+        {u"Poglej primere v navodilih"_s, u"EXAMPLE"_s},
+        {u"Preglej vprašanja in odgovore"_s, u"FORUM"_s},
+        {u"Sporoči vprašanje podporniku"_s, u"HELPDESK"_s},
+        {u"Podpora na daljavo"_s, u"RDS"_s},
+    };
+    QStringList expected{u"Pomoč"_s};
+    for (const auto& page : pages)
+        expected << page.first;
+    EXPECT_EQ(shownItems(), expected);
+
+    for (const QByteArray& site : {"https://help.example/sl"_ba, "https://help.example/sl/"_ba}) {
+        const TScopedEnvironment setting("KORVALE_HELP_SITE", site);
+        for (const auto& [caption, key] : pages) {
+            Host->Calls.clear();
+            Click(*form->pCaption->bHelp);
+            ASSERT_TRUE(help.isVisible());
+            const QList<QAction*> items = help.actions();
+            const auto item = std::ranges::find(items, caption, &QAction::text);
+            ASSERT_NE(item, items.end()) << caption.toStdString();
+            Click(help, help.actionGeometry(*item).center());
+            EXPECT_THAT(Host->Calls, ElementsAre(u"https://help.example/sl/default.aspx?ID=%1 7"_s.arg(key)))
+                << site.toStdString();
+        }
+    }
+}
+
+TEST_F(MainModalFormTest, SettingsCopyNeedsTheRightToDeleteAndBothHostItemsNeedSavedCoordinates)
+{
+    TAuthorizationDatabase database;
+    struct TCase {
+        int User;
+        QString FormCopyRight; ///< The user's own select, update, update period and delete on copying, if any.
+        bool LoadCoordinates;
+        bool IsCopyOffered;
+        bool IsAuthorizationOffered;
+    };
+    const TCase cases[] = {
+        {UserAna, {}, true, true, true},
+        {UserAna, {}, false, false, false},
+        {UserBor, {}, true, false, true},
+        {UserBor, u"1, 1, 32767, 0"_s, true, false, true},
+        {UserBor, u"1, 0, 0, 1"_s, true, true, true},
+        {UserBor, u"1, 0, 0, 1"_s, false, false, false},
+    };
+    for (const TCase& test : cases) {
+        database.Server.RunScript(u"delete tSV_Security where acEntity = 'SIFFORMCOPY'"_s);
+        if (!test.FormCopyRight.isEmpty()) {
+            database.Server.RunScript(u"insert tSV_Security (acEntity, anId, anType, anSelect, anUpdate, "
+                                      "anUpdatePeriod, anDelete) values ('SIFFORMCOPY', %1, 0, %2)"_s.arg(test.User)
+                                          .arg(test.FormCopyRight));
+        }
+        FreeAuthorizationCheck();
+        LogIn(test.User);
+        const TProbeRef form = Open([&](auto& params) { params.SetLoadCoordinates(test.LoadCoordinates); });
+        const auto isOffered = [&](QStringView menu, QStringView name) {
+            Q_EMIT form->alCommon->Menu(menu).aboutToShow();
+            const TnvAction& action = form->alCommon->Action(name);
+            EXPECT_EQ(action.isVisible(), action.isEnabled()) << name.toString().toStdString();
+            return action.isVisible();
+        };
+        EXPECT_EQ(isOffered(u"miFormSetupNast", u"actFormSetupFormCopySaved"), test.IsCopyOffered)
+            << test.User << " " << test.FormCopyRight.toStdString() << " " << test.LoadCoordinates;
+        EXPECT_EQ(isOffered(u"pmTemplates", u"actFormSetupAuthorization"), test.IsAuthorizationOffered)
+            << test.User << " " << test.LoadCoordinates;
+        EXPECT_TRUE(User.Messages.isEmpty()) << "the checks are silent";
+        form->Close();
+    }
+}
+
+TEST_F(MainModalFormTest, TheFormSetupActionsHandTheHostWhatItNeeds)
+{
+    struct THost : InvFormsHost {
+        void SetUpAuthorization(TForm& form, TnvDataExchgParam& params) override
+        {
+            Passed = &params;
+            Calls << u"authorize %1 owned %2 visible %3 text %4"_s.arg(form.objectName())
+                         .arg(OwnerOf(&params) == &form)
+                         .arg(params.FlagOf(TParamTyp::epCreateVisible))
+                         .arg(params.Text());
+        }
+        void CopySettings(TnvDataExchgParam& params, TnvDataExchg* data) override
+        {
+            Passed = &params;
+            Calls << u"copy owned %1 for %2 kind %3 data %4"_s.arg(OwnerOf(&params) == OwnerSetOf(params))
+                         .arg(OwnerSetOf(params) ? OwnerSetOf(params)->objectName() : QString())
+                         .arg(params.Variable(TParamTyp::epKind).AsInteger(-1))
+                         .arg(data != nullptr);
+        }
+        void ReviewDatasets(TnvDataExchgParam& params, TnvDataExchg& data) override
+        {
+            Calls << u"review %1 singleton %2 pair %3"_s.arg(data.LinkComp()->objectName())
+                         .arg(params.Singleton())
+                         .arg(&Pair->Params() == &params && &Pair->Data() == &data);
+        }
+        void ShowSqlProfiler(QWidget& dockSite) override { Docks << &dockSite; }
+        TnvDataExchgFunc& Exchg() override
+        {
+            if (!Pair)
+                Pair = new TnvDataExchgFunc;
+            return *Pair;
+        }
+
+        static QObject* OwnerSetOf(const TnvDataExchgParam& params) { return params.OwnerSet(); }
+
+        QStringList Calls;
+        QPointer<TnvDataExchgParam> Passed;
+        QList<QPointer<QWidget>> Docks;
+        QPointer<TnvDataExchgFunc> Pair;
+    };
+    const TAuthorizationDatabase database;
+    LogIn(UserAna);
+    const auto host = std::make_shared<THost>();
+    SetFormsHost(host);
+    const TProbeRef form = Open([](auto& params) {
+        params.SetText(u"own"_s);
+        params.SetSingleton(true);
+        params.SetVisible(false);
+    });
+    TFormCommands& commands = *form->alCommon;
+
+    for (const QStringView name : {u"actFormSetupAuthorization", u"actFormSetupFormCopySaved"}) {
+        EXPECT_TRUE(commands.Action(name).Execute());
+        EXPECT_FALSE(host->Passed) << "a temporary exchange outlives " << name.toString().toStdString();
+    }
+    EXPECT_TRUE(commands.Action(u"actFormSetupScanDatasets").Execute());
+    EXPECT_THAT(host->Calls,
+        ElementsAre(u"authorize frmProbe owned 1 visible 1 text own"_s, u"copy owned 1 for frmProbe kind 0 data 0"_s,
+            u"review frmProbe singleton 0 pair 1"_s));
+    EXPECT_TRUE(form->Params().Singleton());
+    TnvDataExchgFunc::ClearExchg();
+
+    // The profiler goes into one dock at the foot of the form.
+    EXPECT_TRUE(commands.Action(u"actFormSetupSQLProfiler").Execute());
+    EXPECT_TRUE(commands.Action(u"actFormSetupSQLProfiler").Execute());
+    ASSERT_EQ(host->Docks.size(), 2);
+    ASSERT_TRUE(host->Docks[0]);
+    QWidget& dock = *host->Docks[0];
+    EXPECT_EQ(host->Docks[1], &dock);
+    EXPECT_EQ(dock.parentWidget(), form);
+    EXPECT_EQ(OwnerOf(&dock), form);
+    EXPECT_EQ(dock.windowTitle(), u"SQL profiler");
+    form->layout()->activate();
+    EXPECT_GE(dock.y(), form->nvMainPanel->geometry().bottom());
 }
 
 TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
@@ -202,6 +415,14 @@ TEST_F(MainModalFormTest, TheIconMenuLeadsBackToTheFormThatWantsAValue)
     const TProbeRef form = Open([&](auto& params) { params.SetReturnControl(origin->Second); });
     form->alCommon->Action(u"mnuReturnValue_Orign").Execute();
     EXPECT_TRUE(IsActive(origin));
+
+    // A form linked to the item comes before the one with the return control.
+    const TProbeRef linked = Open();
+    TnvAction& item = form->alCommon->Action(u"mnuReturnValue_Orign");
+    TnvValue::SetLink(&item, linked);
+    List().Activate(form, true);
+    item.Execute();
+    EXPECT_TRUE(IsActive(linked));
 }
 
 TEST_F(MainModalFormTest, ScalesItsControlsAndSparesThoseThatAnExchangeNames)
