@@ -100,6 +100,8 @@ TEST_F(HTTPSClientHelperThreaded, GivesUpOnAnAnswerThatDoesNotComeInTime)
         testing::ThrowsMessage<EHttpsError>(testing::HasSubstr("timed out")));
     EXPECT_LT(waited.elapsed(), 30'000);
     EXPECT_EQ(FHelper.Response(), QString());
+    // A handshake alone may take longer than that under the sanitizers.
+    FHelper.Client().Options().Timeout = std::chrono::seconds(30);
     EXPECT_EQ(FHelper.Client().Post(server.Url(), "next").Body, "next"_ba);
 }
 
