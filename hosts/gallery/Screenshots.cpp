@@ -8,9 +8,11 @@
 #include "platform/Literals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <iostream>
@@ -122,6 +124,9 @@ void SaveScene(TGalleryWindow& main, const TScene& scene, const QString& path)
     });
     watcher.start(PollInterval);
 
+    // On a real screen what opens under the pointer would light up, and a command link would take the focus.
+    if (QGuiApplication::platformName() != u"offscreen")
+        QCursor::setPos(main.screen()->geometry().topLeft());
     scene.Open();
     isOpening = false;
     WaitUntil([&] { return isDone; }, path);
