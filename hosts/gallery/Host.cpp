@@ -34,8 +34,8 @@ QString ReadSetting(const QString& listName, const QString& key, const QString& 
 
 } // namespace
 
-THost::THost()
-    : FServer(TSampleServer::Start())
+THost::THost(std::unique_ptr<TSampleServer> server)
+    : FServer(std::move(server))
 {
     InstallUserInterface(std::make_shared<TWidgetUserInterface>());
     for (const auto& [keyType, name] : SettingsLists) {

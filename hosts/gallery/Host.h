@@ -11,14 +11,15 @@ class TSampleServer;
 
 class THost {
 public:
-    THost();
+    /// Shows the sample data of the server, or none if it is null.
+    explicit THost(std::unique_ptr<TSampleServer> server);
     ~THost();
 
 private:
     std::unique_ptr<TSampleServer> FServer;
 };
 
-/// Whether the default database is connected to the sample data. It is not in a build without the test server.
+/// Whether the default database is connected to the sample data.
 bool HasSampleData();
 
 /// Changes the user's setting and starts the skin manager anew, which loads the skin from the database in the

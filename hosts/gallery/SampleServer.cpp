@@ -1,15 +1,31 @@
 #include "gallery/SampleServer.h"
 
-#ifdef KORVALE_HAS_TEST_SERVER
-
 #include "component/nvdatabase/Database.h"
-#include "controls/skin/SkinData.h"
 #include "dataaccess/pool/NativeConnection.h"
+
+#ifdef KORVALE_HAS_TEST_SERVER
+#include "controls/skin/SkinData.h"
 #include "database/Server.h"
+#endif
 
 namespace korvale::gallery {
 
 namespace {
+
+class TServerElsewhere : public TSampleServer {
+public:
+    explicit TServerElsewhere(TServerLogin login)
+        : FLogin(std::move(login))
+    {
+    }
+
+private:
+    TServerLogin Login() const override { return FLogin; }
+
+    TServerLogin FLogin;
+};
+
+#ifdef KORVALE_HAS_TEST_SERVER
 
 constexpr char SampleData[] =
 #include <Sample.inc>
@@ -26,41 +42,50 @@ public:
                 QLatin1StringView(DefaultUserSkinData().toHex())));
     }
 
-    void Connect(TnvDatabase& database) const override
-    {
-        database.SetServer(FServer.Address());
-        database.SetDatabaseName(FServer.Options().Database);
-        database.SetUsername(FServer.Options().User);
-        database.SetPassword(FServer.Options().Password);
-        database.Connect();
-    }
-
-    void LogIn(TVoNativeConnection& connection) const override
-    {
-        connection.SetServer(FServer.Address());
-        connection.SetDatabase(FServer.Options().Database);
-        connection.SetUsername(FServer.Options().User);
-        connection.SetPassword(FServer.Options().Password);
-    }
-
 private:
+    TServerLogin Login() const override
+    {
+        return {FServer.Address(), FServer.Options().Database, FServer.Options().User, FServer.Options().Password};
+    }
+
     testdb::TServer FServer;
 };
+
+#endif
 
 } // namespace
 
 std::unique_ptr<TSampleServer> TSampleServer::Start()
 {
+#ifdef KORVALE_HAS_TEST_SERVER
     return std::make_unique<TLocalServer>();
+#else
+    return nullptr;
+#endif
+}
+
+std::unique_ptr<TSampleServer> TSampleServer::Elsewhere(TServerLogin login)
+{
+    return std::make_unique<TServerElsewhere>(std::move(login));
+}
+
+void TSampleServer::Connect(TnvDatabase& database) const
+{
+    const TServerLogin login = Login();
+    database.SetServer(login.Address);
+    database.SetDatabaseName(login.Database);
+    database.SetUsername(login.User);
+    database.SetPassword(login.Password);
+    database.Connect();
+}
+
+void TSampleServer::LogIn(TVoNativeConnection& connection) const
+{
+    const TServerLogin login = Login();
+    connection.SetServer(login.Address);
+    connection.SetDatabase(login.Database);
+    connection.SetUsername(login.User);
+    connection.SetPassword(login.Password);
 }
 
 } // namespace korvale::gallery
-
-#else
-
-std::unique_ptr<korvale::gallery::TSampleServer> korvale::gallery::TSampleServer::Start()
-{
-    return nullptr;
-}
-
-#endif

@@ -1,6 +1,9 @@
 #pragma once
 
-// The test database server, running inside the gallery with the business schema and sample.sql.
+// The database server that holds the sample data: the test database server running inside the gallery with the
+// business schema and sample.sql, or one that was started elsewhere with the same scripts.
+
+#include <QString>
 
 #include <memory>
 
@@ -11,15 +14,27 @@ class TVoNativeConnection;
 
 namespace korvale::gallery {
 
+struct TServerLogin {
+    QString Address; // host,port
+    QString Database;
+    QString User;
+    QString Password;
+};
+
 class TSampleServer {
 public:
     /// Null in a build without the test server.
     static std::unique_ptr<TSampleServer> Start();
+    /// One that is already serving the sample data.
+    static std::unique_ptr<TSampleServer> Elsewhere(TServerLogin login);
     virtual ~TSampleServer() = default;
 
-    virtual void Connect(TnvDatabase& database) const = 0;
+    void Connect(TnvDatabase& database) const;
     /// Gives a connection of the lookups' pool the address and the login.
-    virtual void LogIn(TVoNativeConnection& connection) const = 0;
+    void LogIn(TVoNativeConnection& connection) const;
+
+private:
+    [[nodiscard]] virtual TServerLogin Login() const = 0;
 };
 
 } // namespace korvale::gallery

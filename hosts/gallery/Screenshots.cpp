@@ -1,5 +1,6 @@
 #include "gallery/Screenshots.h"
 
+#include "controls/dialogs/TaskDialog.h"
 #include "controls/skin/SkinManager.h"
 #include "gallery/Host.h"
 #include "gallery/Pages.h"
@@ -7,10 +8,14 @@
 #include "platform/Literals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+
+#include <iostream>
 
 namespace korvale::gallery {
 
@@ -105,15 +110,25 @@ void SaveScene(TGalleryWindow& main, const TScene& scene, const QString& path)
         isDone = true;
     });
     QTimer watcher;
+    bool isOpening = true;
+    const QDeadlineTimer deadline(Patience);
     watcher.callOnTimeout([&] {
         if (!WindowsOver(main).isEmpty()) {
             watcher.stop();
             photographer.start(PollInterval);
+        } else if (isOpening && deadline.hasExpired()) {
+            // A window that is not a widget runs a loop that nothing here ends.
+            std::cerr << "korvale-gallery: Gave up waiting for " << path.toStdString() << '\n';
+            std::_Exit(EXIT_FAILURE);
         }
     });
     watcher.start(PollInterval);
 
+    // On a real screen what opens under the pointer would light up, and a command link would take the focus.
+    if (QGuiApplication::platformName() != u"offscreen")
+        QCursor::setPos(main.screen()->geometry().topLeft());
     scene.Open();
+    isOpening = false;
     WaitUntil([&] { return isDone; }, path);
     if (failure)
         std::rethrow_exception(failure);
@@ -142,6 +157,7 @@ void SaveScreenshots(TGalleryWindow& window, const QString& folder, const QStrin
     if (!onlyPage.isEmpty() && std::ranges::find(Pages(), QStringView(onlyPage), &TPageEntry::Name) == Pages().end())
         throw EArgumentException(u"There is no page named %1"_s.arg(onlyPage));
     QDir().mkpath(folder);
+    ShowOwnTaskDialogsOnly(true);
     window.show();
     for (const bool isSkinned : {false, true}) {
         SwitchSkin(isSkinned);

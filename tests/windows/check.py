@@ -6,6 +6,7 @@ import os
 import re
 import secrets
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -137,6 +138,57 @@ class UnderWine(unittest.TestCase):
                 print("", *output, sep="\n")
                 self.assertEqual(status, 0, errors)
                 self.assertRegex("\n".join(output), r"PASSED  \] [1-9]")
+
+
+def picture_size(path):
+    """The width and height of a PNG file, or None if it is not one."""
+    header = path.read_bytes()[:24]
+    if len(header) < 24 or header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", header[16:])
+
+
+class Gallery(unittest.TestCase):
+    """The gallery's pictures, taken of real windows, with the sample data of a server outside it."""
+
+    @classmethod
+    def setUpClass(cls):
+        if options.bits != 64:
+            raise unittest.SkipTest("the emulator of 32-bit programs survives no real window")
+        cls.folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        # The scripts that the Linux gallery loads into its own server.
+        skin = (ROOT / "resources/skins/default.skin").read_bytes().hex()
+        (cls.folder / "skin.sql").write_text(
+            f"insert tSV_SetSkinsProgram (acName, acVersion, acStream) values ('Korvale', '12.X', 0x{skin})\n")
+        scripts = [ROOT / "testing/database" / name for name in ("schema.sql", "authorization.sql", "authorization-sample.sql")]
+        scripts += [ROOT / "hosts/gallery/sample.sql", cls.folder / "skin.sql"]
+        cls.login = {"KORVALE_PASSWORD": secrets.token_hex(8)}
+        cls.server = cls.enterClassContext(serving(
+            "korvale-testdb", "--port", "0", "--user", "gallery", "--password", cls.login["KORVALE_PASSWORD"],
+            "--database", "business", *(word for script in scripts for word in ("--script", script))))
+
+        status, _, errors = run([LINUX_BIN / "korvale-gallery", "--screenshots", cls.folder / "linux"], {})
+        assert status == 0, "\n".join(errors)
+        cls.expected = {path.name: path for path in (cls.folder / "linux").iterdir()}
+
+    def test_saves_every_picture_that_the_linux_gallery_saves(self):
+        # Left beside the build, as the Linux build leaves its own.
+        pictures = options.bin.parent / "screenshots"
+        shutil.rmtree(pictures, ignore_errors=True)
+        status, _, errors = run([*options.wine, options.bin / "korvale-gallery.exe", "--screenshots",
+                                 windows_path(pictures), "--server", self.server, "--user", "gallery"], self.login)
+        self.assertEqual(status, 0, "\n".join(errors))
+        self.assertCountEqual([path.name for path in pictures.iterdir()], self.expected)
+        for name, expected in sorted(self.expected.items()):
+            with self.subTest(name):
+                made = pictures / name
+                (width, height), (expected_width, expected_height) = picture_size(made) or (0, 0), picture_size(expected)
+                # Fonts differ, so texts and the windows that fit them may too, a little.
+                self.assertLess(abs(width - expected_width), expected_width / 4, f"width {width}, not {expected_width}")
+                self.assertLess(abs(height - expected_height), expected_height / 4, f"height {height}, not {expected_height}")
+                # What is drawn takes room in the file: a blank or black window compresses to nearly nothing.
+                self.assertGreater(made.stat().st_size / (width * height),
+                                   expected.stat().st_size / (expected_width * expected_height) / 3)
 
 
 if __name__ == "__main__":

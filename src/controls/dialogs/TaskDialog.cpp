@@ -14,6 +14,12 @@ namespace korvale {
 
 using enum TNativeDialogElement;
 
+namespace {
+
+bool IsOwnFormOnly = false;
+
+} // namespace
+
 TnvCustomTaskDialog::~TnvCustomTaskDialog()
 {
     delete FDialogForm;
@@ -21,7 +27,7 @@ TnvCustomTaskDialog::~TnvCustomTaskDialog()
 
 int TnvCustomTaskDialog::Execute()
 {
-    if (NonNativeDialog == TNonNativeDialog::nndAuto && HasNativeTaskDialog())
+    if (NonNativeDialog == TNonNativeDialog::nndAuto && !IsOwnFormOnly && HasNativeTaskDialog())
         return TNativeDialogDriver(*this).Execute();
     return ExecuteOwnForm();
 }
@@ -166,6 +172,11 @@ TModalResult TnvCustomTaskDialog::GetButtonModalResult(QWidget* button) const
 QString WithLineBreaks(QString text)
 {
     return text.replace(u"\\n"_s, u"\n"_s);
+}
+
+void ShowOwnTaskDialogsOnly(bool isOn)
+{
+    IsOwnFormOnly = isOn;
 }
 
 } // namespace korvale

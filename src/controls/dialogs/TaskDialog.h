@@ -118,4 +118,8 @@ private:
 /// The two characters backslash and "n" stand for a line break in most of a task dialog's texts.
 QString WithLineBreaks(QString text);
 
+/// Makes every task dialog, the message dialogs among them, show our own form, as nndAlways does for one. For a host
+/// that takes pictures of its widgets, which the system's dialog is not.
+void ShowOwnTaskDialogsOnly(bool isOn);
+
 } // namespace korvale
