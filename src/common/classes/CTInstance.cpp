@@ -32,12 +32,13 @@ QChar TCTInstance::AsChar(QChar fallback)
 TCurrency TCTInstance::AsCurrency(TCurrency fallback)
 {
     // A text goes through its floating-point value, as AsFloat reads it, so that "0,00005" gives 0,0001.
-    // An amount that is already a currency stays exact.
+    // An amount that is already a currency stays exact, and so does the fallback.
     const QVariant value = Take();
     if (VarType(value) == varCurrency)
         return value.value<TCurrency>();
+    const std::optional<double> number = TnvVrn::IsEmpty(value) ? std::nullopt : TryVarToFloat(value);
     try {
-        return TCurrency(TnvVrn::ToFloat(value, fallback.ToDouble()));
+        return number ? TCurrency(*number) : fallback;
     } catch (const EConvertError&) {
         return fallback;
     }

@@ -71,6 +71,12 @@ bool IsInvalidInFileName(QChar c)
     return QStringView(u"\"*/:<>?\\|").contains(c);
 }
 
+// An extension that cannot make a name into a path.
+QString NameExtension(const QString& extension)
+{
+    return QString(extension).removeIf(IsInvalidInFileName);
+}
+
 // Whether `path`, with its ".." parts resolved, is `folder` or lies within it.
 bool LiesWithin(const QString& path, const QString& folder)
 {
@@ -238,14 +244,14 @@ bool TnvShell::CreateGUIDStr(QString& guid)
 
 QString TnvShell::GetUniqueFileName(const QString& extension)
 {
-    return NewGuid(QUuid::WithoutBraces) + QString(extension).removeIf(IsInvalidInFileName);
+    return NewGuid(QUuid::WithoutBraces) + NameExtension(extension);
 }
 
 bool TnvShell::UniqueFileName(const QString& extension, QString& fileName)
 {
     if (!CreateGUIDStr(fileName))
         return false;
-    fileName += QString(extension).removeIf(IsInvalidInFileName);
+    fileName += NameExtension(extension);
     return true;
 }
 

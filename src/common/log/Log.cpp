@@ -52,9 +52,8 @@ void InstallMonitorFactory(TLogSqlMonitorFactory factory, bool replace)
         State().MonitorFactory = std::move(factory);
         log = State().Log;
     }
-    // The monitor may have been switched on before there was a factory to make it.
-    if (log && log->SQLMonitorEnabled())
-        log->SetSQLMonitorEnabled(true);
+    if (log)
+        log->MakeMissingMonitor();
 }
 
 QString OwnerName(const QObject* component)
@@ -192,6 +191,20 @@ void TnvLog::SetSQLMonitorEnabled(bool enabled)
 {
     const std::scoped_lock lock(FMonitorLock);
     FSQLMonitorEnabled = enabled;
+    FollowMonitorSwitch();
+}
+
+// Decided under the lock, so that a switch turned off meanwhile is not turned on again.
+void TnvLog::MakeMissingMonitor()
+{
+    const std::scoped_lock lock(FMonitorLock);
+    if (FSQLMonitorEnabled && !FMonitor)
+        FollowMonitorSwitch();
+}
+
+void TnvLog::FollowMonitorSwitch()
+{
+    const bool enabled = FSQLMonitorEnabled;
     if (const auto factory = MonitorFactory(); enabled && !FMonitor && factory)
         FMonitor = factory(std::bind_front(&TnvLog::AddSqlEvent, this));
     if (FMonitor)

@@ -44,6 +44,8 @@ public:
 
     bool SQLMonitorEnabled() const { return FSQLMonitorEnabled; }
     void SetSQLMonitorEnabled(bool enabled);
+    /// A monitor switched on before there was a factory to make it is made by the factory that has come since.
+    void MakeMissingMonitor();
     bool Clearing() const { return FClearing; }
     void SetClearing(bool clearing) { FClearing = clearing; }
 
@@ -56,6 +58,8 @@ public:
 
 private:
     void Add(TLogRow row);
+    /// Under FMonitorLock.
+    void FollowMonitorSwitch();
 
     TLogWriter FWriter;
     const bool FMirrored;

@@ -66,10 +66,9 @@ TnvDatabase::~TnvDatabase()
     TInstanceList<TnvDatabase>::Remove(*this);
 }
 
-// A thread that would need a new connection has none that is connected, and must not wait at the cap to say so.
 bool TnvDatabase::Connected()
 {
-    const TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr;
+    const TMSConnection* connection = ExistingConnection();
     return connection && connection->Connected();
 }
 
@@ -130,7 +129,7 @@ void TnvDatabase::Disconnect(const QString& message)
         FDisconnectMessage = message;
     }
     SetCanConnect(false);
-    if (TMSConnection* connection = IsSDAC() ? FPool->AcquireExistingConnection() : nullptr)
+    if (TMSConnection* connection = ExistingConnection())
         connection->Disconnect();
 }
 
@@ -153,6 +152,11 @@ TMSConnection* TnvDatabase::Connection()
 TMSConnection& TnvDatabase::IntConnectionMS()
 {
     return FPool->AcquireConnection();
+}
+
+TMSConnection* TnvDatabase::ExistingConnection()
+{
+    return IsSDAC() ? FPool->AcquireExistingConnection() : nullptr;
 }
 
 QString TnvDatabase::ServerVersion()

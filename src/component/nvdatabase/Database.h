@@ -169,6 +169,9 @@ public:
 
 private:
     bool IsSDAC() const { return FConnectionType == TnvconnType::ctSDAC; }
+    /// The calling thread's connection, or one that an ended thread released; null where a new one would be needed,
+    /// which is not connected and must not be waited for at the cap.
+    TMSConnection* ExistingConnection();
     void InitializeOptions();
     void ReadOptions();
     int FindUserID();

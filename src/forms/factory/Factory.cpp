@@ -31,10 +31,10 @@ void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
     if (SameText(formClass.Name, u"TPrijava") || SameText(formClass.Name, u"TAboutSolvarin"))
         return;
     TnvAuthorizationCheck& check = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
-    if (request.IsDocType())
-        check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
     // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
-    if (!check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
+    const bool docTypeAllowed =
+        !request.IsDocType() || check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
+    if (!docTypeAllowed || !check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
         Abort();
 }
 

@@ -9,7 +9,6 @@
 #include "lookup/combo/LookupComboBox.h"
 #include "platform/Text.h"
 #include "platform/Variant.h"
-#include "sqlserver/Command.h"
 
 namespace korvale {
 
@@ -54,13 +53,8 @@ TnvLookupForm2::TnvLookupForm2(TVoCustomLookupComboBox& sender)
     FStatement = TSearchStatement(source.SQL);
     // The statement is the lookup's own, and so are the values of its parameters.
     TParams params;
-    if (const TVoParamValueRequiredEvent supply = sender.Properties().OnParamValueRequired) {
-        for (const QString& name : ParamNames(source.SQL)) {
-            QVariant value;
-            supply(name, value);
-            params.Add(name).SetValue(VarIsEmpty(value) ? Null() : value);
-        }
-    }
+    for (const auto& [name, value] : sender.Properties().ParamValues(source.SQL))
+        params.Add(name).SetValue(VarIsEmpty(value) ? Null() : value);
     OpenOwnDataSet(nullptr, params);
     QList<TLookupListColumn> columns;
     const TVoDataSourceColumns& given = source.Columns;

@@ -76,20 +76,27 @@ void TVoLookupComboBoxProperties::ButtonClick(TVoCustomLookupComboBox& sender, i
         OpenFilterDialog(sender);
 }
 
+QList<std::pair<QString, QVariant>> TVoLookupComboBoxProperties::ParamValues(const QString& sql) const
+{
+    QList<std::pair<QString, QVariant>> values;
+    if (const TVoParamValueRequiredEvent supply = OnParamValueRequired) {
+        for (const QString& name : ParamNames(sql)) {
+            QVariant value;
+            supply(name, value);
+            values.append({name, value});
+        }
+    }
+    return values;
+}
+
 void TVoLookupComboBoxProperties::OpenFilterDialog(TVoCustomLookupComboBox& sender)
 {
     TVoFilter filter;
     if (!FLookup.MakeCurrentDataSourceCopy(filter.DataSource))
         return;
     filter.Key.Value = sender.EditValue();
-    // The dialog runs the same statement, so it needs the same values.
-    if (const TVoParamValueRequiredEvent supply = OnParamValueRequired) {
-        for (const QString& name : ParamNames(filter.DataSource.SQL)) {
-            QVariant value;
-            supply(name, value);
-            filter.FixedParams.AddField(name, value);
-        }
-    }
+    for (const auto& [name, value] : ParamValues(filter.DataSource.SQL))
+        filter.FixedParams.AddField(name, value);
     if (TVoFilterDialogForm::EditFilter(sender.window(), filter, &sender.font(), true, {}, &sender))
         sender.SetEditValue(filter.Key.Value);
 }

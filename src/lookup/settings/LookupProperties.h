@@ -63,6 +63,10 @@ public:
     TVoLookupEditEvent OnLookupEdit;
     TVoParamValueRequiredEvent OnParamValueRequired;
 
+    /// What OnParamValueRequired gives for each parameter of `sql`, in their order; none without a handler. The
+    /// dialogs that run the lookup's statement need the values that the lookup has.
+    QList<std::pair<QString, QVariant>> ParamValues(const QString& sql) const;
+
 private:
     void OpenFilterDialog(TVoCustomLookupComboBox& sender);
 

@@ -46,6 +46,10 @@ TEST(CTInstance, TheFallbackStandsForWhatIsBlankOrDoesNotConvert)
     EXPECT_EQ(holding(u"Tx"_s).AsChar(u'?'), u'T');
     EXPECT_EQ(holding(u"x"_s).AsFloat(2.5), 2.5);
     EXPECT_EQ(holding(u"1,23456"_s).AsCurrency(), TCurrency::FromScaled(12346));
+    // Beyond what a double holds to the last of its four decimals.
+    const TCurrency exact = TCurrency::FromScaled(10'000'000'000'000'001);
+    EXPECT_EQ(holding(Null()).AsCurrency(exact), exact);
+    EXPECT_EQ(holding(u"x"_s).AsCurrency(exact), exact);
     EXPECT_EQ(holding(u""_s).AsVariant(7), 7);
 }
 

@@ -176,17 +176,35 @@ TEST_F(FactoryTest, ADeniedSingletonLeavesTheOneThatIsOpen)
 
 TEST_F(FactoryTest, ADenialAbortsAlsoWhenAnotherThreadMakesTheChecksSilentMeanwhile)
 {
+    struct TCase {
+        const char* Name;
+        QString Authorization;
+        QString DocType;
+        QString DeniedBy; ///< The statement that reads the rights which deny the form.
+    };
+    const TCase cases[] = {
+        {"the function", u"PLACE"_s, {}, u"psv_authorization_tree"_s},
+        {"the document type", u"RACUNI"_s, u"1000"_s, u"psv_document_type_security_select"_s},
+    };
     TAuthorizationDatabase database;
-    LogIn(UserBor).Clear();
     Use(Tabs);
-    testdb::THold hold = database.Server.Hold({u"psv_authorization_tree"_s});
-    const std::jthread other([&] {
-        EXPECT_TRUE(hold.WaitUntilReached());
-        GetAuthorizationCheck(TnvAuthResponse::atrSilent);
-        hold.Release();
-    });
-    EXPECT_THROW(Open([](TnvDataExchgParamDB& params) { params.SetAuthorization(u"PLACE"_s); }), EAbort);
-    EXPECT_EQ(List().Count(), 0);
+    for (const TCase& denied : cases) {
+        SCOPED_TRACE(denied.Name);
+        LogIn(UserBor).Clear();
+        testdb::THold hold = database.Server.Hold({denied.DeniedBy});
+        const std::jthread other([&] {
+            EXPECT_TRUE(hold.WaitUntilReached());
+            GetAuthorizationCheck(TnvAuthResponse::atrSilent);
+            hold.Release();
+        });
+        EXPECT_THROW(Open([&](TnvDataExchgParamDB& params) {
+            params.SetAuthorization(denied.Authorization);
+            params.SetDocType(denied.DocType);
+            params.SetVariable(TParamTyp::epIsDocType, !denied.DocType.isEmpty());
+        }),
+            EAbort);
+        EXPECT_EQ(List().Count(), 0);
+    }
 }
 
 TEST_F(FactoryTest, ItsMessagesWaitForTheUserUnderTheNormalCursor)

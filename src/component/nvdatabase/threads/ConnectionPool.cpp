@@ -48,11 +48,18 @@ TnvMSConnectionPool::~TnvMSConnectionPool()
 
 TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
 {
-    // The settings have a lock of their own, which is not to be taken under this one.
-    const std::optional<int> cap = IsMainThread() || FindConnection() ? std::nullopt : std::optional(MaxConnections());
-    const TRegistryLock lock;
-    FreeUnusedConnections();
-    return Acquire(cap);
+    // The settings have a lock of their own, which is not to be taken under this one. A thread with a connection
+    // needs no cap; one that has none, or has just lost it to FreeUnusedConnections, reads it and comes back.
+    std::optional<int> cap;
+    for (;;) {
+        {
+            const TRegistryLock lock;
+            FreeUnusedConnections();
+            if (cap || IsMainThread() || ConnectionOfThread(CurrentThreadId()))
+                return Acquire(cap);
+        }
+        cap = MaxConnections();
+    }
 }
 
 TnvMSConnection* TnvMSConnectionPool::FindConnection() const
@@ -124,9 +131,8 @@ TnvMSConnection& TnvMSConnectionPool::WorkerConnection(std::optional<int> cap)
     constexpr TThreadId noThread = 0;
     TnvMSConnection* connection = ConnectionOfThread(CurrentThreadId());
     if (!connection) {
-        // Read under the lock only by a thread that has lost its own connection since it looked.
         RegistrySection().WaitUntil(
-            [&] { return ConnectionOfThread(noThread) || WorkerConnectionCount() < (cap ? *cap : MaxConnections()); });
+            [&] { return ConnectionOfThread(noThread) || (cap && WorkerConnectionCount() < *cap); });
         connection = ConnectionOfThread(noThread);
     }
     if (!connection)

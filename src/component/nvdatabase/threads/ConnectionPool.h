@@ -43,10 +43,11 @@ public:
 private:
     friend class TnvMSConnection;
 
-    /// Under the lock, with the cap for a thread that has no connection.
+    /// Under the lock, with the cap, read before the lock was taken, for a thread that has no connection.
     TnvMSConnection& Acquire(std::optional<int> cap);
     TnvMSConnection& MainConnection();
-    /// Waits while the pool has `cap` worker connections, by default the setting, and none is free.
+    /// Waits while the pool has `cap` worker connections and none is free. Without a cap, the thread has a
+    /// connection, or one is free.
     TnvMSConnection& WorkerConnection(std::optional<int> cap);
     TnvMSConnection* ConnectionOfThread(TThreadId threadId) const;
     TnvMSConnection* NewConnection();
