@@ -12,6 +12,9 @@ namespace {
 using enum TnvAuthEntity;
 using enum TnvAuthPermission;
 
+// The process has one service, so the kind can be the thread's rather than the service's.
+thread_local TnvAuthResponse ThreadResponseKind = TnvAuthResponse::atrSilent;
+
 struct TPermissionText {
     TnvAuthPermission Permission;
     QStringView Letter;
@@ -60,6 +63,16 @@ void LookUp(TnvCheckResponse& response, TEntityCache& cache)
 }
 
 } // namespace
+
+TnvAuthResponse TnvAuthorizationCheckBase::ResponseKind() const
+{
+    return ThreadResponseKind;
+}
+
+void TnvAuthorizationCheckBase::SetResponseKind(TnvAuthResponse kind)
+{
+    ThreadResponseKind = kind;
+}
 
 TnvAuthorizationCheckBase::TnvAuthorizationCheckBase()
     : FCache(std::make_shared<TEntityCache>())

@@ -31,8 +31,10 @@ public:
     /// 0 until Prepare.
     int UserId() const;
 
-    TnvAuthResponse ResponseKind() const { return FResponseKind; }
-    void SetResponseKind(TnvAuthResponse kind) { FResponseKind = kind; }
+    /// How a denial is reported on the calling thread. Each thread has its own, so that a silent check on one cannot take
+    /// the message or the abort away from a check that another is making.
+    TnvAuthResponse ResponseKind() const;
+    void SetResponseKind(TnvAuthResponse kind);
     /// Every denial so far with its time, each in double quotes, with carriage returns between them.
     QString MessagesText() const;
 
@@ -83,7 +85,6 @@ private:
     void ReportDenial(const QString& message);
 
     const std::shared_ptr<TEntityCache> FCache; ///< Shared with the loaders, which may outlive the service.
-    std::atomic<TnvAuthResponse> FResponseKind = TnvAuthResponse::atrSilent;
     std::atomic<bool> FReadFromDbNeeded = true;
 
     mutable std::mutex FLock; ///< For what follows.

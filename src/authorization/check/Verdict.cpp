@@ -154,14 +154,14 @@ void TnvAuthorizationCheckBase::ReportDenial(const QString& message)
 {
     using enum TnvAuthResponse;
     // Read once: the events that run while the dialog is open make checks of their own, with other kinds.
-    const TnvAuthResponse kind = FResponseKind;
+    const TnvAuthResponse kind = ResponseKind();
     {
         const std::lock_guard lock(FLock);
         FListMessages << FormatDateTime(u"YYYY-MM-DD hh:mm:ss", Now()) + u"; "_s + message;
     }
     if (kind == atrVerbose || kind == atrVerboseAbort) {
         UserInterface()->MessageDialog(message, TMsgDlgType::mtError, TMsgDlgBtn::mbOK, 0);
-        FResponseKind = kind;
+        SetResponseKind(kind);
     }
     if (kind == atrSilentAbort || kind == atrVerboseAbort)
         Abort();

@@ -19,7 +19,6 @@ constinit std::atomic<int> CurrentUser = 1;
 // Aborts, after a message, unless the user may work with the certificates of other users.
 void RequireAccessToForeignCertificates()
 {
-    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
     TnvAuthorizationCheck& service = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
     if (!service.Check(u"SIFMAILJOURNALCERTUSR"_s, TnvAuthPermission::atpUpdate))
         Abort();

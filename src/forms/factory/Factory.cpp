@@ -30,11 +30,12 @@ void Authorize(const TFormClass& formClass, const TnvDataExchgParamDB& request)
     // These two are shown before anyone has logged in.
     if (SameText(formClass.Name, u"TPrijava") || SameText(formClass.Name, u"TAboutSolvarin"))
         return;
+    // A denial is shown and aborts. A document type that the rights do not know lets the form through, though
+    // CheckAny then answers false.
     TnvAuthorizationCheck& check = GetAuthorizationCheck(TnvAuthResponse::atrVerboseAbort);
-    // The response kind is the whole process's: a silent check on another thread may take the service's abort away.
-    const bool docTypeAllowed =
-        !request.IsDocType() || check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
-    if (!docTypeAllowed || !check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
+    if (request.IsDocType())
+        check.CheckAny(request.DocType(), {cpSetDoctype_OwnerSelect, cpSetDoctype_Select});
+    if (!check.Check(request.Authorization(), TnvAuthPermission::atpSelect))
         Abort();
 }
 
