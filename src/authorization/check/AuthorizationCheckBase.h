@@ -31,8 +31,8 @@ public:
     /// 0 until Prepare.
     int UserId() const;
 
-    /// How a denial is reported on the calling thread. Each thread has its own, so that a silent check on one cannot take
-    /// the message or the abort away from a check that another is making.
+    /// How a denial is reported on the calling thread. Each thread has its own, so that a silent check on one cannot
+    /// take the message or the abort away from a check that another is making.
     TnvAuthResponse ResponseKind() const;
     void SetResponseKind(TnvAuthResponse kind);
     /// Every denial so far with its time, each in double quotes, with carriage returns between them.

@@ -224,17 +224,21 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
 {
     if (QAction* action = PopupMenu ? ActionWithShortcut(*PopupMenu, *event) : nullptr) {
         action->trigger();
-    } else if (!IsEnterKey(*event) && event->key() != Qt::Key_Space) {
-        QWidget::keyPressEvent(event);
-    } else if (event->isAutoRepeat()) {
         return;
-    } else if (SetHeldDown(true); TypesItsCharacter(*event)) {
-        SetFormResult();
-        if (const auto click = OnClick)
-            click();
-    } else {
-        QWidget::keyPressEvent(event);
     }
+    const bool pressesTheButton = IsEnterKey(*event) || event->key() == Qt::Key_Space;
+    if (pressesTheButton && event->isAutoRepeat())
+        return;
+    if (pressesTheButton) {
+        SetHeldDown(true);
+        if (TypesItsCharacter(*event)) {
+            SetFormResult();
+            if (const auto click = OnClick)
+                click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TnvCustomButton::keyReleaseEvent(QKeyEvent* event)
