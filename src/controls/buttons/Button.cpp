@@ -228,7 +228,8 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
     } else if (event->isAutoRepeat()) {
         return;
-    } else if (SetHeldDown(true); TypesItsCharacter(*event)) {
+    } else if (TypesItsCharacter(*event)) {
+        SetHeldDown(true);
         SetFormResult();
         if (const auto click = OnClick)
             click();
