@@ -206,6 +206,20 @@ TEST_F(Cache, RowsReadWithinATransactionAreNotHandedOutAgain)
     EXPECT_EQ(Items.Items(1), after);
 }
 
+TEST_F(Cache, ACopyThatWritesWithinATransactionIsNotHandedOutAgain)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy before = Items.Items(3);
+    Database.StartTransact();
+    Change(*Items.Items(3), u"anGroup"_s, 7);
+    EXPECT_EQ(before->CacheState(), cstTrash);
+    Database.RollBack();
+
+    const TCachedCopy after = Items.Items(3);
+    ASSERT_TRUE(after->Locate(u"acKey"_s, u"a"_s));
+    EXPECT_EQ(after->FieldByName(u"anGroup"_s).AsInteger(), 2);
+}
+
 TEST_F(Cache, ThePollTrashesTheCopiesOfChangedTablesExceptAUsers)
 {
     TItemCache unrelated, perUser;
