@@ -40,7 +40,7 @@ void TMemIniFile::LoadFromFile(const QString& path)
 void TMemIniFile::SaveToFile(const QString& path, TFileAccess access) const
 {
     const QString text = Text();
-    const bool lossy = FEncoding == TTextEncoding::teAnsi && FromWindows1250(ToWindows1250(text)) != text;
+    const bool lossy = FEncoding == TTextEncoding::teAnsi && !FitsWindows1250(text);
     WriteWholeFile(path, EncodeText(text, lossy ? TTextEncoding::teUtf8 : FEncoding), access);
 }
 

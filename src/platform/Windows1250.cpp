@@ -59,4 +59,9 @@ QByteArray ToWindows1250(QStringView text)
     return bytes;
 }
 
+bool FitsWindows1250(QStringView text)
+{
+    return FromWindows1250(ToWindows1250(text)) == text;
+}
+
 } // namespace korvale

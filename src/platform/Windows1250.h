@@ -13,4 +13,7 @@ QString FromWindows1250(QByteArrayView bytes);
 // One byte for each UTF-16 unit; "?" for what the code page lacks.
 QByteArray ToWindows1250(QStringView text);
 
+// Whether the code page holds every character of the text.
+bool FitsWindows1250(QStringView text);
+
 } // namespace korvale

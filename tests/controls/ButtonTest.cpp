@@ -123,9 +123,13 @@ TEST_F(ButtonTest, TheFocusedButtonAnswersTheKeysThatTypeEnterOrASpace)
         {Qt::Key_Space, Qt::NoModifier, true}, {Qt::Key_Space, Qt::ControlModifier, true},
         {Qt::Key_Space, Qt::AltModifier, false}};
     for (const auto& [key, modifiers, clicks] : keys) {
+        const std::string name = QKeySequence(key | modifiers).toString().toStdString();
         Clicked.clear();
-        PressKey(key, modifiers);
-        EXPECT_EQ(Clicked.size(), clicks ? 1 : 0) << QKeySequence(key | modifiers).toString().toStdString();
+        QTest::keyPress(Form.windowHandle(), key, modifiers);
+        // A key that goes on to the form does not press the button either.
+        EXPECT_EQ(button.State(), clicks ? nvbsPressed : nvbsNormal) << name;
+        QTest::keyRelease(Form.windowHandle(), key, modifiers);
+        EXPECT_EQ(Clicked.size(), clicks ? 1 : 0) << name;
         EXPECT_EQ(button.State(), nvbsNormal);
     }
 }

@@ -229,14 +229,13 @@ void TnvCustomButton::keyPressEvent(QKeyEvent* event)
     const bool pressesTheButton = IsEnterKey(*event) || event->key() == Qt::Key_Space;
     if (pressesTheButton && event->isAutoRepeat())
         return;
-    if (pressesTheButton) {
+    // Only the keys that click the button show it pressed; the others go on to the form.
+    if (pressesTheButton && TypesItsCharacter(*event)) {
         SetHeldDown(true);
-        if (TypesItsCharacter(*event)) {
-            SetFormResult();
-            if (const auto click = OnClick)
-                click();
-            return;
-        }
+        SetFormResult();
+        if (const auto click = OnClick)
+            click();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

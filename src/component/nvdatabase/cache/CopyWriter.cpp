@@ -38,7 +38,9 @@ int FindSameRecord(TDataSet& rows, const TDataSet& copy, const QStringList& name
 void TrashSiblings(TnvDatasetCache& owner, const TVirtualTableCache& copy)
 {
     const QStringList key = KeyNames(owner, copy);
-    if (copy.State() == dsInsert || key.isEmpty()) {
+    // A change within a transaction may yet be rolled back, and no poll would tell: the copy that makes it goes too.
+    const bool inTransaction = owner.Database() && owner.Database()->InTransaction();
+    if (copy.State() == dsInsert || key.isEmpty() || inTransaction) {
         owner.CacheToTrash();
         return;
     }

@@ -5,6 +5,7 @@
 #include "component/nvdatabase/functions/DbFunctions.h"
 #include "component/nvdatabase/rules/ReferentialStatements.h"
 #include "platform/Literals.h"
+#include "sqlserver/ObjectName.h"
 
 #include <atomic>
 
@@ -18,7 +19,7 @@ QString KeyCondition(const TnvDataset& dataSet, const QString& paramPrefix)
 {
     QStringList terms;
     for (const QString& name : SplitFieldNames(dataSet.KeyFields()))
-        terms << name + u"=:"_s + paramPrefix + name;
+        terms << PlainOrQuotedName(name) + u"=:"_s + paramPrefix + name;
     return terms.join(u" and ");
 }
 

@@ -134,15 +134,25 @@ QString FullFloatText(double value)
     return FloatToStrF(value, TFloatFormat::ffGeneral, 17, 0);
 }
 
+/// The long time format with the milliseconds after the seconds, so that a time with them looks like one without.
+QString TimeWithMilliseconds(const TFormatSettings& settings)
+{
+    QString mask = settings.LongTimeFormat;
+    const qsizetype seconds = mask.lastIndexOf(u's', -1, Qt::CaseInsensitive);
+    if (seconds < 0)
+        mask = u"hh:nn:ss"_s;
+    return mask.insert(seconds < 0 ? mask.size() : seconds + 1, u"\""_s + settings.DecimalSeparator + u"\"zzz"_s);
+}
+
 /// The date, time or date-time text, with the milliseconds when there are any.
 QString MomentText(const TField& field)
 {
     const TDateTime moment = VarToDateTime(field.Value());
     if (field.DataType() == TFieldType::ftDate || moment.Time().msec() == 0)
         return field.AsString();
-    const QString time =
-        FormatDateTime(u"h:nn:ss", moment) + FormatSettings().DecimalSeparator + FormatDateTime(u"zzz", moment);
-    return field.DataType() == TFieldType::ftTime ? time : DateToStr(moment) + u' ' + time;
+    const TFormatSettings settings = FormatSettings();
+    const QString time = FormatDateTime(TimeWithMilliseconds(settings), moment, settings);
+    return field.DataType() == TFieldType::ftTime ? time : DateToStr(moment, settings) + u' ' + time;
 }
 
 /// The text of a value that is not Null.

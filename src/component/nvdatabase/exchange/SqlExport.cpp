@@ -4,6 +4,7 @@
 #include "component/nvdatabase/functions/DbFunctions.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/Windows1250.h"
 #include "sqlserver/ObjectName.h"
 
 namespace korvale {

@@ -80,11 +80,6 @@ bool TryExport(const TDataSet& dataSet, const QString& fileName, const std::func
     }
 }
 
-bool FitsWindows1250(const QString& text)
-{
-    return FromWindows1250(ToWindows1250(text)) == text;
-}
-
 QByteArray EncodeWhole(const QString& text)
 {
     return EncodeText(text, FitsWindows1250(text) ? TTextEncoding::teAnsi : TTextEncoding::teUtf8);

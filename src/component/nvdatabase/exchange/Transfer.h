@@ -17,7 +17,6 @@ void ForEachRecord(TDataSet& dataSet, const std::function<void()>& visit);
 /// Writes what `content` makes to the file. An error goes to the log and gives false; an earlier file then stays.
 bool TryExport(const TDataSet& dataSet, const QString& fileName, const std::function<QByteArray()>& content);
 
-bool FitsWindows1250(const QString& text);
 /// Windows-1250, or UTF-8 with its byte order mark when the text holds a character that the code page lacks.
 QByteArray EncodeWhole(const QString& text);
 

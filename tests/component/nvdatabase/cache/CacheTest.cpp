@@ -22,7 +22,7 @@ public:
     {
         if (PrepareCacheDataset(FItems, CheckTable, database)) {
             FItems->SetSQL(Sql);
-            FItems->SetKeyFields(u"acKey"_s);
+            FItems->SetKeyFields(KeyField);
             FItems->SetUpdatingTable(UpdatingTable);
         }
         return *FItems;
@@ -36,12 +36,13 @@ public:
         if (TryGetCachedCopy(query, copy))
             return copy;
         RefreshTable(query, true, true);
-        return GetCachedCopy(query, u"acKey"_s);
+        return GetCachedCopy(query, KeyField);
     }
 
     QString Sql = u"select * from tItem where anGroup <= :nGroup"_s;
     QString CheckTable = u"tItem,tAlso"_s;
     QString UpdatingTable = u"tItem"_s;
+    QString KeyField = u"acKey"_s;
 
 private:
     QPointer<TnvDatasetCache> FItems;
@@ -206,6 +207,20 @@ TEST_F(Cache, RowsReadWithinATransactionAreNotHandedOutAgain)
     EXPECT_EQ(Items.Items(1), after);
 }
 
+TEST_F(Cache, ACopyThatWritesWithinATransactionIsNotHandedOutAgain)
+{
+    Items.CheckTable.clear();
+    const TCachedCopy before = Items.Items(3);
+    Database.StartTransact();
+    Change(*Items.Items(3), u"anGroup"_s, 7);
+    EXPECT_EQ(before->CacheState(), cstTrash);
+    Database.RollBack();
+
+    const TCachedCopy after = Items.Items(3);
+    ASSERT_TRUE(after->Locate(u"acKey"_s, u"a"_s));
+    EXPECT_EQ(after->FieldByName(u"anGroup"_s).AsInteger(), 2);
+}
+
 TEST_F(Cache, ThePollTrashesTheCopiesOfChangedTablesExceptAUsers)
 {
     TItemCache unrelated, perUser;
@@ -260,6 +275,20 @@ TEST_F(Cache, TheStatementsAreBuiltFromTheFields)
     EXPECT_EQ(query.SQLUpdate(),
         u"update tItem set acKey=:acKey,anGroup=:anGroup,anUserChg=0,adTimeIns=:adTimeIns where acKey=:OLD_acKey"_s);
     EXPECT_EQ(query.SQLDelete(), u"delete from tItem where acKey=:acKey"_s);
+}
+
+TEST_F(Cache, ColumnsWhoseNamesTheServerReservesAreWrittenInBrackets)
+{
+    Server.RunScript(
+        u"create table tKeyed ([Key] varchar(9) primary key, [Order] int) insert tKeyed values ('a', 1)"_s);
+    TOtherCache keyed;
+    keyed.Sql = u"select * from tKeyed where [Order] <= :nGroup"_s;
+    keyed.CheckTable = keyed.UpdatingTable = u"tKeyed"_s;
+    keyed.KeyField = u"Key"_s;
+    Change(*keyed.Items(5), u"Order"_s, 2);
+    EXPECT_EQ(Stored(u"select [Key], [Order] from tKeyed"_s), u"a,2"_s);
+    keyed.Items(5)->Delete();
+    EXPECT_EQ(Stored(u"select count(*) from tKeyed"_s), u"0"_s);
 }
 
 TEST_F(Cache, ACopyIsWrittenByItsOldKeyWithOrWithoutBuiltStatements)

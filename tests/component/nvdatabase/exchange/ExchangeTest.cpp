@@ -175,6 +175,33 @@ TEST_F(Exchange, DelimitedTextHasItsFixedLayout)
     EXPECT_EQ(ReadWholeFile(File), "<header>\t'a''b'\t'n'\t'b'\r\n1\t'\xE8'''\t3,75\tYWJj\r\n2\tNULL\tNULL\tNULL\r\n");
 }
 
+TEST_F(Exchange, ATimeWithMillisecondsIsWrittenInTheFormatOfOneWithout)
+{
+    TFormatSettings twelveHours = TFormatSettings::Slovenian();
+    twelveHours.DecimalSeparator = u'.';
+    twelveHours.LongTimeFormat = u"h:nn:ss ampm"_s;
+    const std::pair<TFormatSettings, QString> cases[] = {
+        {TFormatSettings::Slovenian(), u"1;5.03.2016 08:07:06;20:07:06\r\n2;5.03.2016 08:07:06,005;20:07:06,005\r\n"_s},
+        {twelveHours, u"1;5.03.2016 8:07:06 dop.;8:07:06 pop.\r\n2;5.03.2016 8:07:06.005 dop.;8:07:06.005 pop.\r\n"_s},
+    };
+    for (const auto& [settings, expected] : cases) {
+        const fixtures::TScopedFormatSettings scoped(settings);
+        TMemoryTable source;
+        TMemoryTable target;
+        for (TMemoryTable* table : {&source, &target}) {
+            table->FieldDefs().Add(u"dt"_s, ftDateTime);
+            table->FieldDefs().Add(u"t"_s, ftTime);
+            table->Open();
+        }
+        source.AddRows({{EncodeDateTime(2016, 3, 5, 8, 7, 6), EncodeTime(20, 7, 6)},
+            {EncodeDateTime(2016, 3, 5, 8, 7, 6, 5), EncodeTime(20, 7, 6, 5)}});
+        TdbFunctions::ExportDatasetToTXT(source, File, u';');
+        EXPECT_EQ(DecodeText(ReadWholeFile(File)), expected);
+        TdbFunctions::ImportDatasetFromTxt(target, File, u';');
+        EXPECT_EQ(Contents(target), Contents(source)) << qPrintable(expected);
+    }
+}
+
 TEST_F(Exchange, AnotherProgramReadsTheDelimitedText)
 {
     TMemoryTable table;
