@@ -26,7 +26,8 @@ void GoToRecord(benchmark::State& state)
     }
 }
 
-BENCHMARK(GoToRecord)->Arg(200)->Arg(200'000);
+// A step costs about 100 ns, so a neighbour on the machine's caches shows in a few repetitions.
+BENCHMARK(GoToRecord)->Arg(200)->Arg(200'000)->Repetitions(20);
 const TRatio GoTo{
     "Going to a record among 200,000 / among 200", {"GoToRecord/200000"}, {"GoToRecord/200"}, AtMost(1.5)};
 
