@@ -57,22 +57,25 @@ void TVoMemoryDataSet::CreateStructure(const TDataSet& source, const TVoDataSour
     CreateStructure(definitions, columns);
 }
 
-template <typename ValueOf>
-void TVoMemoryDataSet::AppendRow(ValueOf valueOf)
+template <typename CopyCell>
+void TVoMemoryDataSet::AppendRow(CopyCell copyCell)
 {
     TRowStore::TRowWriter row = Rows().AppendRow();
     try {
-        for (int column = 0; column < std::ssize(FHeldAsText); ++column) {
-            const QVariant value = valueOf(column);
-            if (FHeldAsText[static_cast<size_t>(column)] && !VarIsNull(value))
-                row.SetText(column, VarToStr(value).left(BlobTextSize));
-            else
-                row.SetValue(column, value);
-        }
+        for (int column = 0; column < std::ssize(FHeldAsText); ++column)
+            copyCell(row, column);
     } catch (...) {
         Rows().RemoveLastRow();
         throw;
     }
+}
+
+void TVoMemoryDataSet::SetCell(TRowStore::TRowWriter& row, int column, const QVariant& value) const
+{
+    if (FHeldAsText[static_cast<size_t>(column)] && !VarIsNull(value))
+        row.SetText(column, VarToStr(value).left(BlobTextSize));
+    else
+        row.SetValue(column, value);
 }
 
 void TVoMemoryDataSet::AddPage(const TRowStore& page)
@@ -87,17 +90,28 @@ void TVoMemoryDataSet::AddPage(const TRowStore& page)
     AddPageRows(page, bringsFirstRow ? 1 : 0, page.RowCount());
 }
 
+/// A column held as it is in the page is copied cell by cell; only a blob, held as text, goes through its value.
 void TVoMemoryDataSet::AddPageRows(const TRowStore& page, TRowId first, TRowId end)
 {
-    for (TRowId row = first; row < end; ++row)
-        AppendRow([&](int column) { return page.Value(row, column); });
+    std::vector<bool> asStored(FHeldAsText.size());
+    for (int column = 0; column < std::ssize(FHeldAsText); ++column)
+        asStored[static_cast<size_t>(column)] =
+            !FHeldAsText[static_cast<size_t>(column)] && page.Kind(column) == Rows().Kind(column);
+    for (TRowId source = first; source < end; ++source) {
+        AppendRow([&](TRowStore::TRowWriter& row, int column) {
+            if (asStored[static_cast<size_t>(column)])
+                row.CopyCell(column, page, source, column);
+            else
+                SetCell(row, column, page.Value(source, column));
+        });
+    }
     AdoptAppendedRows();
 }
 
 void TVoMemoryDataSet::AddRecord(const TDataSet& source)
 {
     CheckActive();
-    AppendRow([&](int column) { return source.Fields()[column].Value(); });
+    AppendRow([&](TRowStore::TRowWriter& row, int column) { SetCell(row, column, source.Fields()[column].Value()); });
     AdoptAppendedRows();
 }
 

@@ -43,8 +43,9 @@ public:
     TVoSearchMode DistinctPrediction = TVoSearchMode::smFullTextSearch;
 
 private:
-    template <typename ValueOf>
-    void AppendRow(ValueOf valueOf);
+    template <typename CopyCell>
+    void AppendRow(CopyCell copyCell);
+    void SetCell(TRowStore::TRowWriter& row, int column, const QVariant& value) const;
     void AddPageRows(const TRowStore& page, TRowId first, TRowId end);
 
     QStringList FNullValues;

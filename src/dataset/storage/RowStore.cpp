@@ -55,6 +55,22 @@ void TRowStore::TRowWriter::SetValue(int column, const QVariant& value)
     }
 }
 
+void TRowStore::TRowWriter::CopyCell(int column, const TRowStore& source, TRowId row, int sourceColumn)
+{
+    Q_ASSERT(&source != &FStore && source.Kind(sourceColumn) == FStore.Kind(column));
+    if (source.IsNull(row, sourceColumn))
+        return;
+    const TColumn& layout = FStore.FColumns[static_cast<size_t>(column)];
+    const char* cell = source.Record(row) + source.FColumns[static_cast<size_t>(sourceColumn)].Offset;
+    if (layout.Kind == vkText || layout.Kind == vkBytes) {
+        TValueHeap::TRef ref = 0;
+        std::memcpy(&ref, cell, sizeof ref);
+        return Put(column, layout.Kind, FStore.FHeap.Copy(source.FHeap, ref));
+    }
+    std::memcpy(FRecord + layout.Offset, cell, static_cast<size_t>(CellSize(layout.Kind)));
+    FRecord[column / 8] |= PresenceBit(column);
+}
+
 TRowStore::TRowStore(const TFieldDefs& definitions)
     : FRecordSize((definitions.Count() + 7) / 8)
 {

@@ -36,6 +36,9 @@ public:
         }
         /// Any kind: Null, or a value as ConvertToFieldType gives it. A long text or blob is shared, not copied.
         void SetValue(int column, const QVariant& value);
+        /// The cell of another store, whose column is of the same kind, as it is stored there: no value is built.
+        /// A long text or blob is shared, not copied.
+        void CopyCell(int column, const TRowStore& source, TRowId row, int sourceColumn);
 
     private:
         friend class TRowStore;

@@ -85,6 +85,16 @@ TValueHeap::TRef TValueHeap::ShareBytes(const QByteArray& bytes)
     return bytes.size() > MaxPackedSize ? AddWhole(bytes) : AddBytes(bytes);
 }
 
+TValueHeap::TRef TValueHeap::Copy(const TValueHeap& source, TRef ref)
+{
+    if (ref & WholeFlag)
+        return AddWhole(source.FWhole[ref & ~WholeFlag]);
+    const TPacked value = source.Packed(ref);
+    TRef copy = 0;
+    std::memcpy(Allocate(value.Size, value.Wide, copy), value.Data, static_cast<size_t>(value.Size));
+    return copy;
+}
+
 char* TValueHeap::Allocate(qsizetype size, bool wide, TRef& ref)
 {
     const qsizetype footprint = Footprint(size);

@@ -20,6 +20,8 @@ public:
     /// As above, but a long value is shared with the caller and not copied.
     TRef ShareText(const QString& text);
     TRef ShareBytes(const QByteArray& bytes);
+    /// A value of another heap, packed as it is there, or shared when it is long.
+    TRef Copy(const TValueHeap& source, TRef ref);
 
     QString Text(TRef ref) const;
     QByteArray Bytes(TRef ref) const;
