@@ -114,7 +114,7 @@ void TVoDataProvider::TakePage(TVoFetchThread& fetch)
     const int total = transport.TotalRowCount;
     const bool reliable = transport.Reliable;
     const int added = fetch.Page().RowCount();
-    const bool isFirst = transport.FetchedRowCount <= added;
+    const bool isFirst = fetch.IsFirstPage();
     try {
         if (isFirst)
             CreateStructure(transport.Columns);

@@ -115,7 +115,9 @@ void TVoFetchThread::Execute()
         SendPage();
     FTransport->Execution.reset();
 
-    const std::lock_guard lock(FLock);
+    // The end comes after the last page has been taken.
+    std::unique_lock lock(FLock);
+    AwaitAnswer(lock);
     FTransport->Dirty = error && !(FCancelled && IsCancellation(error));
     if (!FCancelled)
         FError = std::exchange(error, nullptr);
@@ -150,16 +152,24 @@ bool TVoFetchThread::ReadPage()
 /// Returns whether the fetch goes on. An empty page is sent too: it may be the one that tells of the columns.
 bool TVoFetchThread::SendPage()
 {
-    std::unique_lock lock(FLock);
-    if (FCancelled)
-        return false;
-    FAwaitsAnswer = true;
-    Post(TMessage::RowPage);
-    FChanged.wait(lock, [this] { return !FAwaitsAnswer || FCancelled; });
-    if (FCancelled)
-        return false;
+    {
+        std::unique_lock lock(FLock);
+        if (!AwaitAnswer(lock))
+            return false;
+        std::swap(FPage, FLeftPage);
+        FLeftPageIsFirst = FTransport->FetchedRowCount == FLeftPage.RowCount();
+        FAwaitsAnswer = true;
+        Post(TMessage::RowPage);
+    }
+    // The page that was answered last.
     FPage.Clear();
     return true;
+}
+
+bool TVoFetchThread::AwaitAnswer(std::unique_lock<std::mutex>& lock)
+{
+    FChanged.wait(lock, [this] { return !FAwaitsAnswer || FCancelled; });
+    return !FCancelled;
 }
 
 /// Under the lock.

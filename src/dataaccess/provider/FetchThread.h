@@ -1,8 +1,10 @@
 #pragma once
 
 // Reads the rest of a lookup's rows in the background. It leaves one message at a time for the provider's thread:
-// pages, each of which it waits to have answered, and then the end. It never touches the provider, and the provider
-// touches the page and the transport only while the thread waits or after it has ended.
+// pages, each of which has been answered before the next is left, and then the end. While the provider holds a page,
+// the thread reads the next one into a page of its own. It never touches the provider, and the provider touches the
+// page it was left until it answers, and the transport only for what was settled before the first page, or after the
+// thread has ended.
 
 #include "dataaccess/provider/ConnectionTransport.h"
 
@@ -31,7 +33,10 @@ public:
     bool WaitForMessage(std::optional<std::chrono::milliseconds> limit = {});
 
     TVoConnectionTransport& Transport() { return *FTransport; }
-    const TRowStore& Page() const { return FPage; }
+    /// The page that was left, until it is answered.
+    const TRowStore& Page() const { return FLeftPage; }
+    /// Whether it holds the first rows of the statement: no others were fetched before it.
+    bool IsFirstPage() const { return FLeftPageIsFirst; }
     void AcceptPage();
     /// Ends the fetch, with this as its error.
     void RejectPage(std::exception_ptr error);
@@ -57,6 +62,8 @@ private:
     void FetchPages();
     bool ReadPage();
     bool SendPage();
+    /// Under the lock. Returns whether the fetch goes on.
+    bool AwaitAnswer(std::unique_lock<std::mutex>& lock);
     void Post(TMessage message);
     bool SetWire(TWire wire);
     void InterruptStatement();
@@ -64,7 +71,10 @@ private:
     std::unique_ptr<TVoConnectionTransport> FTransport;
     const qint64 FFetchId;
     std::optional<int> FRowLimit;
+    /// The one being read.
     TRowStore FPage;
+    TRowStore FLeftPage;
+    bool FLeftPageIsFirst = false;
     bool FStoppedAtLimit = false;
     std::thread FThread;
 
