@@ -3,13 +3,16 @@
 #include "controls/editors/LabeledEditors.h"
 #include "controls/labels/Label.h"
 #include "controls/skin/GridModeRegistry.h"
+#include "controls/skin/PlainStyle.h"
 #include "controls/skin/SkinManager.h"
 #include "controls/skin/SkinManagerBase.h"
 #include "controls/skin/SkinPainter.h"
 #include "fixtures/Widgets.h"
 #include "platform/Literals.h"
 
+#include <QMenu>
 #include <QScrollArea>
+#include <QToolButton>
 
 namespace korvale {
 namespace {
@@ -36,6 +39,28 @@ TEST_F(SkinTest, ColourNumbersHaveRedInTheLowByte)
     EXPECT_EQ(ToQColor(clNone).alpha(), 0);
     EXPECT_EQ(FromQColor(QColor(190, 203, 211)), 13880254U);
     EXPECT_EQ(ToQColor(clHighlight), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+// The calendar's month is such a button: the arrow in its corner ran into the name of a long month.
+TEST_F(SkinTest, AToolButtonThatOpensItsMenuAtOnceHasRoomForTheArrowBesideItsCaption)
+{
+    TPlainStyle style;
+    QMenu months;
+    const auto widthWith = [&](QToolButton::ToolButtonPopupMode mode, QMenu* menu) {
+        QToolButton button;
+        button.setStyle(&style);
+        button.setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button.setText(u"september"_s);
+        button.setPopupMode(mode);
+        button.setMenu(menu);
+        return button.sizeHint().width();
+    };
+    const int plain = widthWith(QToolButton::InstantPopup, nullptr);
+    const int arrow = style.pixelMetric(QStyle::PM_MenuButtonIndicator) - 6;
+    for (const auto mode : {QToolButton::InstantPopup, QToolButton::DelayedPopup})
+        EXPECT_GE(widthWith(mode, &months), plain + 2 * arrow) << mode;
+    EXPECT_EQ(
+        widthWith(QToolButton::MenuButtonPopup, &months), plain + style.pixelMetric(QStyle::PM_MenuButtonIndicator));
 }
 
 TEST_F(SkinTest, FontGroupsSetWhatTheyOwnAndCalibriHasAStandIn)

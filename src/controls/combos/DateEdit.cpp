@@ -53,12 +53,21 @@ void ShowMonthArrowsAsText(QCalendarWidget& calendar)
 {
     QPalette colors;
     colors.setColor(QPalette::ButtonText, calendar.palette().color(QPalette::Active, QPalette::HighlightedText));
+    // At the size of the rest the marks are a few pixels wide, too thin to be seen on the band.
+    QFont marks = calendar.font();
+    marks.setPointSizeF(marks.pointSizeF() * 1.5);
+    marks.setBold(true);
+    // The band keeps the height that the month's name gives it.
+    const auto* month = calendar.findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);
     for (const auto& [name, arrow] :
         {std::pair(u"qt_calendar_prevmonth"_s, u"«"_s), {u"qt_calendar_nextmonth"_s, u"»"_s}}) {
         if (auto* button = calendar.findChild<QToolButton*>(name)) {
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setText(arrow);
             button->setPalette(colors);
+            button->setFont(marks);
+            if (month)
+                button->setMaximumHeight(month->sizeHint().height());
         }
     }
 }

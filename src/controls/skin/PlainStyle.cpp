@@ -12,11 +12,21 @@ namespace korvale {
 namespace {
 
 constexpr int GroupTitleGap = 3;
+// How far the corner arrow of a menu's tool button reaches less than the width of a menu button's indicator.
+constexpr int CornerArrowInset = 4;
 
 QColor GridLineColor(const QPalette& palette)
 {
     return MixColors(
         palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Base), 45);
+}
+
+/// A tool button that opens its menu at once marks it with an arrow in its lower right corner.
+bool HasCornerArrow(const QStyleOption* option)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    return button && button->features.testFlag(QStyleOptionToolButton::HasMenu)
+        && !button->features.testFlag(QStyleOptionToolButton::MenuButtonPopup);
 }
 
 } // namespace
@@ -52,6 +62,30 @@ void TPlainStyle::drawPrimitive(
     } else {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+void TPlainStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    if (control != CC_ToolButton || !HasCornerArrow(option)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The arrow takes the colour of the caption, which may stand on a band of another colour than the window's.
+    QStyleOptionToolButton button = *qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    button.palette.setColor(QPalette::WindowText, button.palette.color(QPalette::ButtonText));
+    QProxyStyle::drawComplexControl(control, &button, painter, widget);
+}
+
+QSize TPlainStyle::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& contents, const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The caption stays centred, so the room for the corner arrow is kept on both sides.
+    if (type == CT_ToolButton && HasCornerArrow(option))
+        size.rwidth() +=
+            2 * std::max(0, proxy()->pixelMetric(PM_MenuButtonIndicator, option, widget) - CornerArrowInset);
+    return size;
 }
 
 int TPlainStyle::styleHint(
