@@ -13,7 +13,10 @@
 #include "gallery/GalleryPage.h"
 #include "platform/Literals.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
 
 namespace korvale::gallery {
 
@@ -64,15 +67,30 @@ void AddColumns(TGridModel& model, const QString& fieldNames)
         model.CreateColumn(name);
 }
 
+/// The menus drop from the customer's header, as under the user's pointer: its context menu, and its filter button.
+void ClickCustomerHeader(TnvcxGridDBTableView& view, bool onFilterButton)
+{
+    QHeaderView& header = *view.horizontalHeader();
+    const int section = view.DataController().Columns()[1]->Index();
+    const int left = header.sectionViewportPosition(section);
+    const QPoint point(onFilterButton ? left + header.sectionSize(section) - 8 : left + 20, header.height() / 2);
+    if (onFilterButton) {
+        QMouseEvent press(
+            QEvent::MouseButtonPress, point, header.mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(header.viewport(), &press);
+    } else {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, header.mapToGlobal(point));
+        QCoreApplication::sendEvent(header.viewport(), &click);
+    }
+}
+
 void AddScenes(TGalleryPage& page, TnvcxGridDBTableView& view)
 {
     TGridColumn& customer = *view.DataController().Columns()[1];
-    const auto addMenu = [&](const QString& name, auto create) {
-        page.AddPopup({name, [&view, create] { PopUp(create(), view.mapToGlobal(QPoint(180, 20))); }});
-    };
-    addMenu(u"header-menu"_s, [&] { return CreateHeaderMenu(view, &customer); });
-    addMenu(u"values"_s, [&] { return CreateColumnFilterMenu(view, customer); });
-    addMenu(u"operations"_s, [&] { return CreateGridPopupMenu(view); });
+    page.AddPopup({u"header-menu"_s, [&view] { ClickCustomerHeader(view, false); }});
+    page.AddPopup({u"values"_s, [&view] { ClickCustomerHeader(view, true); }});
+    page.AddPopup({u"operations"_s,
+        [&view] { PopUp(CreateGridPopupMenu(view), view.viewport()->mapToGlobal(QPoint(120, 60))); }});
     page.AddDialog(u"Napredni filter"_s, {u"filter"_s, [&] { RunFilterDialog(view, &customer); }});
     page.AddDialog(u"Izpis"_s, {u"preview"_s, [&] { TnvcxPopupPrint().Execute(view); }});
 }

@@ -3,10 +3,10 @@
 #include "controls/base/Painting.h"
 #include "dataaccess/Helpers.h"
 #include "dataaccess/provider/DataProvider.h"
+#include "lookup/search/SearchGlyphs.h"
 #include "platform/Format.h"
 #include "platform/Literals.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
 
@@ -17,7 +17,6 @@ namespace {
 constexpr int Gap = 4;
 constexpr int GripArea = 12;
 constexpr int GripLeg = 5;
-constexpr int SymbolFontSize = 10;
 
 } // namespace
 
@@ -92,12 +91,21 @@ void TVoPopupEditPopupWindowViewInfo::PaintRefreshButton(QPainter& painter, cons
         DrawHairlineBox(painter, button, palette.color(QPalette::Dark),
             palette.color(MouseDown ? QPalette::Highlight : QPalette::Button));
     }
-    const QString symbolFont = u"Webdings"_s;
-    static const bool hasSymbolFont = QFontDatabase::hasFamily(symbolFont);
-    if (hasSymbolFont)
-        painter.setFont(QFont(symbolFont, SymbolFontSize));
-    painter.setPen(palette.color(QPalette::Disabled, QPalette::Text));
-    painter.drawText(button, Qt::AlignCenter, hasSymbolFont ? u"~"_s : u"R"_s);
+    // Two arrows chasing each other round a circle, in grey.
+    const QImage glyph = DrawLookupGlyph(palette.color(QPalette::Disabled, QPalette::Text), [](QPainter& glyph) {
+        const QColor ink = glyph.pen().color();
+        const QRectF circle(3.5, 3.5, 9, 9);
+        glyph.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));
+        glyph.drawArc(circle, 20 * 16, 140 * 16);
+        glyph.drawArc(circle, 200 * 16, 140 * 16);
+        glyph.setPen(Qt::NoPen);
+        glyph.setBrush(ink);
+        glyph.drawPolygon(QPolygonF({{12.6, 4.4}, {14.9, 8.6}, {10.2, 8.2}}));
+        glyph.drawPolygon(QPolygonF({{3.4, 11.6}, {1.1, 7.4}, {5.8, 7.8}}));
+    });
+    const QSizeF size = glyph.deviceIndependentSize().scaled(QSizeF(button.size()) * 0.8, Qt::KeepAspectRatio);
+    painter.drawImage(
+        QRectF(QPointF(button.center()) - QPointF(size.width(), size.height()) / 2 + QPointF(0.5, 0.5), size), glyph);
 }
 
 void TVoPopupEditPopupWindowViewInfo::PaintSizeGrip(QPainter& painter, const QPalette& palette) const

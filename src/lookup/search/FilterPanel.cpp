@@ -2,6 +2,7 @@
 
 #include "controls/buttons/Button.h"
 #include "controls/grids/table/TableView.h"
+#include "lookup/search/SearchGlyphs.h"
 #include "platform/Text.h"
 
 #include <QDropEvent>
@@ -37,7 +38,7 @@ TFilterPanel::TFilterPanel(
     , FCriteria(new TnvcxLabeledComboBox(this))
     , FLowerEditor(CreateEditor(u"Filter_%1"_s.arg(number), LowerLeft))
     , FUpperEditor(CreateEditor(u"FilterDo_%1"_s.arg(number), UpperLeft))
-    , FCloseButton(new TnvcxButton(u"X"_s, this))
+    , FCloseButton(new TnvcxButton({}, this))
 {
     setObjectName(u"filter_panel_%1"_s.arg(number));
     setFixedHeight(PanelHeight);
@@ -63,6 +64,11 @@ TFilterPanel::TFilterPanel(
         if (editor.Focused())
             OnChange();
     };
+    FCloseButton->SetGlyph(DrawLookupGlyph(GlyphInk, [](QPainter& painter) {
+        painter.setPen(QPen(GlyphInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QLineF(4.5, 4.5, 11.5, 11.5));
+        painter.drawLine(QLineF(11.5, 4.5, 4.5, 11.5));
+    }));
     FCloseButton->OnClick = [this] { OnClose(); };
 }
 
