@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace korvale {
@@ -212,6 +213,10 @@ TEST_F(EditorTest, ADateIsTypedOrPickedFromTheCalendar)
     edit.SetCalendarFontSize(14);
     Click(edit, edit.ButtonRect(0).center());
     EXPECT_EQ(edit.Calendar().font().pointSize(), 14);
+    // The month arrows grow with the calendar's font at its first opening.
+    const auto* arrow = edit.Calendar().findChild<QToolButton*>(u"qt_calendar_nextmonth"_s);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(arrow->font().pointSizeF(), 14);
     EXPECT_EQ(edit.Calendar().verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Return);

@@ -51,6 +51,19 @@ TEST_F(FetchThreaded, DeliversPagesOf80InOrderFromTheEventLoop)
     EXPECT_EQ(Pool->BusyCount(), 0);
 }
 
+TEST_F(FetchThreaded, MakesTheStructureOnlyFromTheFirstOfSeveralBackgroundPages)
+{
+    AddItems(180);
+    Provider.OnProgress = [&](qint64, int current, int total, bool) { Grid.Log << u"%1/%2"_s.arg(current).arg(total); };
+    Provider.Open(AddedItems(TVoDataProviderOpenParams::AllRowsInBackground));
+    ASSERT_TRUE(RunEventsUntil([&] { return !Provider.GetIsFetching(); }));
+    // The second 0/180 is that of the open, which brought no rows of its own.
+    EXPECT_EQ(Grid.Heard(),
+        u"clear, -1/0, 0/180, 0/180, start 180, fields, rows 1-80, 80/180, rows 81-160, 160/180, "
+        u"rows 161-180, 180/180, end 180, -2/180"_s);
+    EXPECT_EQ(Held(), Stored(u"select acCode from tItem where anQId > 100 order by anQId"_s).replace(u';', u','));
+}
+
 TEST_F(FetchThreaded, RunsTheWholeStatementInTheBackgroundWhenAskedTo)
 {
     TVoDataProviderOpenParams request = KeyRequest(u"C02"_s, TVoSearchMode::smDistinctWithAll);

@@ -199,6 +199,11 @@ void TDateEdit::DoInitPopup()
     FChoice = QVariant(shown);
 }
 
+void TDateEdit::FitMonthArrows()
+{
+    ShowMonthArrowsAsText(Calendar());
+}
+
 void TDateEdit::DoTextEdited()
 {
     if (const std::optional<TDateTime> typed = DateIn(EditingValue()); typed && DroppedDown())

@@ -39,6 +39,8 @@ public:
 
 protected:
     void DoInitPopup() override;
+    /// Sizes the month arrows to the calendar's font again, after that has changed.
+    void FitMonthArrows();
     void TakePopupValue() override;
     void DoTextEdited() override;
     void KeyDown(QKeyEvent& key) override;

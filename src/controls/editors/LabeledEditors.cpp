@@ -35,6 +35,7 @@ void TnvcxLabeledDateEdit::DoInitPopup()
         QFont larger = Calendar().font();
         larger.setPointSize(FCalendarFontSize);
         Calendar().setFont(larger);
+        FitMonthArrows();
     }
 }
 

@@ -93,17 +93,26 @@ void TVoMemoryDataSet::AddPage(const TRowStore& page)
 /// A column held as it is in the page is copied cell by cell; only a blob, held as text, goes through its value.
 void TVoMemoryDataSet::AddPageRows(const TRowStore& page, TRowId first, TRowId end)
 {
+    if (first >= end)
+        return;
+    Q_ASSERT(page.ColumnCount() == std::ssize(FHeldAsText));
     std::vector<bool> asStored(FHeldAsText.size());
     for (int column = 0; column < std::ssize(FHeldAsText); ++column)
         asStored[static_cast<size_t>(column)] =
             !FHeldAsText[static_cast<size_t>(column)] && page.Kind(column) == Rows().Kind(column);
-    for (TRowId source = first; source < end; ++source) {
-        AppendRow([&](TRowStore::TRowWriter& row, int column) {
-            if (asStored[static_cast<size_t>(column)])
-                row.CopyCell(column, page, source, column);
-            else
-                SetCell(row, column, page.Value(source, column));
-        });
+    try {
+        for (TRowId source = first; source < end; ++source) {
+            AppendRow([&](TRowStore::TRowWriter& row, int column) {
+                if (asStored[static_cast<size_t>(column)])
+                    row.CopyCell(column, page, source, column);
+                else
+                    SetCell(row, column, page.Value(source, column));
+            });
+        }
+    } catch (...) {
+        // The rows appended before the failure are kept.
+        AdoptAppendedRows();
+        throw;
     }
     AdoptAppendedRows();
 }

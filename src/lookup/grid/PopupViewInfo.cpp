@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Literals.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int Gap = 4;
 constexpr int GripArea = 12;
 constexpr int GripLeg = 5;
+constexpr int SymbolFontSize = 10;
 
 } // namespace
 
@@ -91,8 +93,17 @@ void TVoPopupEditPopupWindowViewInfo::PaintRefreshButton(QPainter& painter, cons
         DrawHairlineBox(painter, button, palette.color(QPalette::Dark),
             palette.color(MouseDown ? QPalette::Highlight : QPalette::Button));
     }
-    // Two arrows chasing each other round a circle, in grey.
-    const QImage glyph = DrawLookupGlyph(palette.color(QPalette::Disabled, QPalette::Text), [](QPainter& glyph) {
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    const QString symbolFont = u"Webdings"_s;
+    static const bool hasSymbolFont = QFontDatabase::hasFamily(symbolFont);
+    if (hasSymbolFont) {
+        painter.setFont(QFont(symbolFont, SymbolFontSize));
+        painter.setPen(grey);
+        painter.drawText(button, Qt::AlignCenter, u"~"_s);
+        return;
+    }
+    // Without the symbol font the same two arrows, chasing each other round a circle, are drawn here.
+    const QImage glyph = DrawLookupGlyph(grey, [](QPainter& glyph) {
         const QColor ink = glyph.pen().color();
         const QRectF circle(3.5, 3.5, 9, 9);
         glyph.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));

@@ -69,6 +69,7 @@ TFilterPanel::TFilterPanel(
         painter.drawLine(QLineF(4.5, 4.5, 11.5, 11.5));
         painter.drawLine(QLineF(11.5, 4.5, 4.5, 11.5));
     }));
+    FCloseButton->setAccessibleName(u"X"_s);
     FCloseButton->OnClick = [this] { OnClose(); };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The small pictures of the navigator and the search buttons, drawn in a square of 16 units.
+// The small pictures of the navigator, the search form and the lookup popup, drawn in a square of 16 units.
 
 #include <QColor>
 #include <QImage>
