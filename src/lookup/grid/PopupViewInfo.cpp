@@ -102,18 +102,8 @@ void TVoPopupEditPopupWindowViewInfo::PaintRefreshButton(QPainter& painter, cons
         painter.drawText(button, Qt::AlignCenter, u"~"_s);
         return;
     }
-    // Without the symbol font the same two arrows, chasing each other round a circle, are drawn here.
-    const QImage glyph = DrawLookupGlyph(grey, [](QPainter& glyph) {
-        const QColor ink = glyph.pen().color();
-        const QRectF circle(3.5, 3.5, 9, 9);
-        glyph.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));
-        glyph.drawArc(circle, 20 * 16, 140 * 16);
-        glyph.drawArc(circle, 200 * 16, 140 * 16);
-        glyph.setPen(Qt::NoPen);
-        glyph.setBrush(ink);
-        glyph.drawPolygon(QPolygonF({{12.6, 4.4}, {14.9, 8.6}, {10.2, 8.2}}));
-        glyph.drawPolygon(QPolygonF({{3.4, 11.6}, {1.1, 7.4}, {5.8, 7.8}}));
-    });
+    // Without the symbol font the same two arrows are drawn here.
+    const QImage glyph = RefreshGlyph(grey);
     const QSizeF size = glyph.deviceIndependentSize().scaled(QSizeF(button.size()) * 0.8, Qt::KeepAspectRatio);
     painter.drawImage(
         QRectF(QPointF(button.center()) - QPointF(size.width(), size.height()) / 2 + QPointF(0.5, 0.5), size), glyph);

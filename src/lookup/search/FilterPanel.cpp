@@ -64,11 +64,7 @@ TFilterPanel::TFilterPanel(
         if (editor.Focused())
             OnChange();
     };
-    FCloseButton->SetGlyph(DrawLookupGlyph(GlyphInk, [](QPainter& painter) {
-        painter.setPen(QPen(GlyphInk, 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QLineF(4.5, 4.5, 11.5, 11.5));
-        painter.drawLine(QLineF(11.5, 4.5, 4.5, 11.5));
-    }));
+    FCloseButton->SetGlyph(CrossGlyph());
     FCloseButton->setAccessibleName(u"X"_s);
     FCloseButton->OnClick = [this] { OnClose(); };
 }

@@ -37,4 +37,27 @@ QImage FunnelGlyph()
     });
 }
 
+QImage CrossGlyph()
+{
+    return DrawLookupGlyph(GlyphInk, [](QPainter& painter) {
+        painter.setPen(QPen(GlyphInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QLineF(4.5, 4.5, 11.5, 11.5));
+        painter.drawLine(QLineF(11.5, 4.5, 4.5, 11.5));
+    });
+}
+
+QImage RefreshGlyph(const QColor& color)
+{
+    return DrawLookupGlyph(color, [&color](QPainter& painter) {
+        const QRectF circle(3.5, 3.5, 9, 9);
+        painter.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(circle, 20 * 16, 140 * 16);
+        painter.drawArc(circle, 200 * 16, 140 * 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(QPolygonF({{12.6, 4.4}, {14.9, 8.6}, {10.2, 8.2}}));
+        painter.drawPolygon(QPolygonF({{3.4, 11.6}, {1.1, 7.4}, {5.8, 7.8}}));
+    });
+}
+
 } // namespace korvale

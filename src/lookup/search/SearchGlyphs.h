@@ -18,5 +18,9 @@ QImage DrawLookupGlyph(const QColor& color, const std::function<void(QPainter& p
 
 QImage MagnifierGlyph();
 QImage FunnelGlyph();
+/// The close button of a search form's filter row.
+QImage CrossGlyph();
+/// Two arrows chasing each other round a circle: the lookup popup's refresh.
+QImage RefreshGlyph(const QColor& color);
 
 } // namespace korvale
