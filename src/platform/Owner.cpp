@@ -70,6 +70,11 @@ QObject* OwnerOf(const QObject* component)
     return link ? link->parent() : nullptr;
 }
 
+bool HasGivenOwner(const QObject* component)
+{
+    return component && HasOwnOwner(component);
+}
+
 QObjectList ComponentsOf(const QObject* owner)
 {
     QObjectList components;

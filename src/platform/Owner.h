@@ -14,6 +14,9 @@ void SetOwner(QObject* component, QObject* owner);
 // The owner given to SetOwner, else the parent.
 QObject* OwnerOf(const QObject* component);
 
+// Whether SetOwner chose the component's owner, rather than its parent standing in.
+bool HasGivenOwner(const QObject* component);
+
 // The components whose OwnerOf is `owner`, in the order in which it gained them.
 QObjectList ComponentsOf(const QObject* owner);
 

@@ -57,6 +57,10 @@ public:
 // Null when the process cannot be started.
 std::unique_ptr<IProcess> StartProcess(const TProcessStart& start);
 
+// Windows' own WinExec, given the command in the system's 8-bit code page: above 31 when the program started, else
+// the error's number. Elsewhere the command starts as StartProcess starts it, giving 33, or 2 when it cannot start.
+int WinExec(const QString& command, int visibility);
+
 // Console programs write the OEM code page on Windows and the locale's encoding elsewhere.
 QString FromConsoleEncoding(const QByteArray& bytes);
 

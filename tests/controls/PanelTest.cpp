@@ -1,8 +1,10 @@
 #include "controls/panels/Panel.h"
+#include "controls/labels/Label.h"
 #include "controls/skin/SkinDefaults.h"
 #include "controls/skin/SkinPainter.h"
 #include "fixtures/Widgets.h"
 #include "platform/Literals.h"
+#include "platform/Owner.h"
 
 #include <QLineEdit>
 
@@ -87,10 +89,38 @@ TEST_F(PanelTest, TheMouseChoosesTheGradient)
     QCoreApplication::sendEvent(&panel, &leave);
     panel.SetOptions(ppoHotColors);
     EXPECT_EQ(ends(), std::pair(14416895U, 14416895U)) << "without a gradient the hot colour needs no mouse";
+}
 
-    new QObject(&panel);
-    QCoreApplication::sendEvent(&panel, &enter);
-    EXPECT_EQ(ends(), std::pair(16767932U, 16767932U)) << "an owner of components has no hot colours";
+TEST_F(PanelTest, HotColoursGoOnlyFromAPanelThatOwnsComponents)
+{
+    TForm form;
+    form.resize(300, 200);
+    TnvcxPanel panel(&form);
+    panel.setGeometry(10, 10, 185, 41);
+    panel.SetPanelType(ptOffice11);
+    panel.SetOptions(ppoGradient | ppoHotColors);
+    TnvcxLabel label(u"Kupec"_s, &panel);
+    label.move(120, 5);
+    ShowActive(form);
+    const auto top = [&] { return PixelAt(panel, {50, 0}); };
+    const auto moveTo = [&](QPoint point) {
+        QTest::mouseMove(form.windowHandle(), point);
+        ProcessEvents();
+    };
+    moveTo({250, 150});
+
+    moveTo({60, 30});
+    EXPECT_EQ(top(), 14416895U) << "a label that the form put there is the form's";
+    moveTo({250, 150});
+    EXPECT_EQ(top(), 16767932U);
+    moveTo({60, 30});
+    EXPECT_EQ(top(), 14416895U);
+    moveTo({250, 150});
+
+    SetOwner(new QObject(&form), &panel);
+    moveTo({60, 30});
+    EXPECT_FALSE(panel.Options().testFlag(ppoHotColors));
+    EXPECT_EQ(top(), 16767932U) << "an owner of components has no hot colours";
 }
 
 TEST_F(PanelTest, ADoubleClickIsOneClickAndThenTheDoubleClick)

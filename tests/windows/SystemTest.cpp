@@ -42,6 +42,19 @@ TEST(System, RunsAProgramAndCapturesItsOutput)
     EXPECT_FALSE(StartProcess(start));
 }
 
+TEST(System, WinExecGivesTheCommandInTheSystemsCodePage)
+{
+    const QTemporaryDir folder;
+    const QString made = folder.filePath(u"café.txt"_s);
+    const int result = WinExec(u"cmd /c echo x > \"%1\""_s.arg(QDir::toNativeSeparators(made)), swHide);
+    EXPECT_GT(result, 31);
+    for (int wait = 0; wait < 600 && !QFile::exists(made); ++wait)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(QFile::exists(made)) << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+
+    EXPECT_EQ(WinExec(u"no-such-program"_s, swHide), ERROR_FILE_NOT_FOUND);
+}
+
 TEST(System, KeepsItsOwnCodePageWhateverTheSystemsIs)
 {
     EXPECT_EQ(ToWindows1250(u"čšž"_s), "\xE8\x9A\x9E"_ba);

@@ -63,9 +63,7 @@ quint32 TnvShell::ExecuteAndCapture(const QString& app, TStringList& output, con
 
 int TnvShell::WinExec(const QString& command, int visibility)
 {
-    constexpr int started = 33;
-    constexpr int fileNotFound = 2;
-    return Execute(command, visibility, {}, false) == StartFailed ? fileNotFound : started;
+    return korvale::WinExec(command, visibility);
 }
 
 bool TnvShell::IsWinNT()

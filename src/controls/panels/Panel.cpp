@@ -5,7 +5,6 @@
 #include "platform/Owner.h"
 
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPainter>
 
 namespace korvale {
@@ -20,9 +19,11 @@ constexpr int EtchedWidth = 2;
 constexpr TColor SubHeaderColor = 14142915;
 constexpr TColor OfficeHeaderColor = 0x620000;
 
+// Only what was given to the panel as its owner, or what the panel made and owns itself: the controls that a form
+// or host puts on a panel belong to that form.
 bool OwnsComponents(const QObject& owner)
 {
-    return std::ranges::any_of(ComponentsOf(&owner), [](QObject* owned) { return !qobject_cast<QLayout*>(owned); });
+    return std::ranges::any_of(ComponentsOf(&owner), [](QObject* owned) { return HasGivenOwner(owned); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/skin/SkinPainter.h"
 #include "forms/form/FormCommands.h"
 #include "forms/form/MainModalForm.h"
+#include "platform/Owner.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +72,7 @@ QImage DrawGlyph(TGlyph glyph, const QColor& color)
 TnvcxButton* NewButton(QWidget* bar, const QString& name, const QString& hint)
 {
     auto* button = new TnvcxButton(bar);
+    SetOwner(button, bar);
     button->setObjectName(name);
     button->setToolTip(hint);
     return button;
@@ -97,6 +99,7 @@ TCaptionBar::TCaptionBar(TMainModalForm& form)
     bIcon->setGeometry(4, ButtonTop, 22, 22);
     bIcon->Margin = 3;
     bIcon->Spacing = 0;
+    SetOwner(lnvCaption, this);
     lnvCaption->setObjectName(u"lnvCaption"_s);
     lnvCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
     lnvCaption->SetAutoSize(false);

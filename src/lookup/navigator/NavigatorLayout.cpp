@@ -2,6 +2,7 @@
 
 #include "lookup/navigator/Navigator.h"
 #include "lookup/search/LookupDlg.h"
+#include "platform/Owner.h"
 
 #include <QKeyEvent>
 
@@ -28,6 +29,7 @@ void TNavigator3::CreateControls()
     for (size_t ordinal = 0; ordinal < FButtons.size(); ++ordinal) {
         const auto index = TNavigate3Btn(ordinal);
         auto* button = FButtons[ordinal] = new TNavButton(index, this);
+        SetOwner(button, this);
         button->setHidden(!FVisibleButtons.Contains(index));
         button->OnClick = [this, index] { BtnClick(index); };
         // A double click on a button is one click, but on these it goes two records.
@@ -40,6 +42,7 @@ void TNavigator3::CreateControls()
         };
     }
     FLookup = new TnvLookupDlg2(this);
+    SetOwner(FLookup, this);
     FLookup->resize(LookupSize);
     TEditStyle style;
     style.Color = LookupFocusedColor;

@@ -30,6 +30,13 @@ std::unique_ptr<IProcess> StartProcess(const TProcessStart& start)
     return start.Logon ? nullptr : Spawn(QProcess::splitCommand(start.CommandLine), start.WorkDir, start.CaptureOutput);
 }
 
+int WinExec(const QString& command, int /*visibility*/)
+{
+    constexpr int started = 33;
+    constexpr int fileNotFound = 2;
+    return StartProcess({command, {}}) ? started : fileNotFound;
+}
+
 QString FromConsoleEncoding(const QByteArray& bytes)
 {
     return QString::fromLocal8Bit(QByteArrayView(bytes));

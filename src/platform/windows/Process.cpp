@@ -143,6 +143,15 @@ std::unique_ptr<IProcess> StartProcess(const TProcessStart& start)
     return child;
 }
 
+int WinExec(const QString& command, int visibility)
+{
+    const auto* wide = Wide(command);
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    QByteArray ansi(size, Qt::Uninitialized);
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, ansi.data(), size, nullptr, nullptr);
+    return static_cast<int>(::WinExec(ansi.constData(), static_cast<UINT>(visibility)));
+}
+
 QString FromConsoleEncoding(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -4,6 +4,7 @@
 #include "controls/dialogs/form/DialogGlyphs.h"
 #include "controls/labels/Label.h"
 #include "platform/Literals.h"
+#include "platform/Owner.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -23,6 +24,8 @@ TMessageCaption::TMessageCaption(TForm& form)
     , FTitle(new TnvcxLabel(form.windowTitle(), this))
     , FCloseButton(new TnvcxButton(this))
 {
+    SetOwner(FTitle, this);
+    SetOwner(FCloseButton, this);
     SetPanelType(TnvcxPanelType::ptToolBar);
     SetColor(DefaultPanelColor(TnvcxPanelType::ptToolBar));
     SetBorders(AllBorders);
@@ -30,6 +33,7 @@ TMessageCaption::TMessageCaption(TForm& form)
 
     const TDialogGlyphs glyphs(devicePixelRatioF());
     auto* icon = new QLabel(this);
+    SetOwner(icon, this);
     icon->setPixmap(QPixmap::fromImage(glyphs.ProductIcon()));
     icon->move(3, 3);
 
