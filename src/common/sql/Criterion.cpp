@@ -36,11 +36,11 @@ public:
         return index >= 0 && index < Count() ? FTokens[index] : none;
     }
 
-    std::optional<TRange> FindName(const TCondition& name) const
+    std::optional<TRange> FindName(const TCondition& name, qsizetype from = 0) const
     {
         if (name.Count() == 0 || name.Count() >= 2 * MaxNameParts)
             return std::nullopt;
-        for (qsizetype index = 0; index < Count(); ++index) {
+        for (qsizetype index = from; index < Count(); ++index) {
             if (At(index).IsSymbol(u"(") && At(index + 1).IsWord(u"SELECT"))
                 index = Closer(index);
             else if (HasNameAt(index, name))
@@ -71,6 +71,29 @@ public:
             return std::nullopt;
         const auto end = EndOfTest(name.End);
         return end ? std::optional(TRange{first, *end}) : std::nullopt;
+    }
+
+    // Not within a function's arguments or a CASE, where a criterion is part of a value: only parentheses that group
+    // conditions stand between the token and the top.
+    bool StandsFree(qsizetype index) const
+    {
+        int depth = At(index).Depth;
+        int laterEnds = 0;
+        for (qsizetype before = index - 1; before >= 0; --before) {
+            const TSqlToken& token = At(before);
+            if (token.Depth == depth - 1 && token.IsSymbol(u"(")) {
+                const TSqlToken& opener = At(before - 1);
+                if (opener.IsName() && !opener.IsAnyWord({u"AND", u"OR", u"NOT", u"WHERE", u"ON", u"HAVING"}))
+                    return false;
+                --depth;
+                laterEnds = 0;
+            } else if (token.Depth == depth && token.IsWord(u"END")) {
+                ++laterEnds;
+            } else if (token.Depth == depth && token.IsWord(u"CASE") && laterEnds-- == 0) {
+                return false;
+            }
+        }
+        return true;
     }
 
     QString Replaced(TRange range, const QString& replacement) const
@@ -205,6 +228,27 @@ std::optional<QString> WithCriterionReplaced(QStringView condition, QStringView 
     if (replacement.HasNameAt(0, name))
         range->First = mention->First;
     return old.Replaced(*range, ClosedSql(criterion));
+}
+
+QString WithoutCriteria(QStringView condition, QStringView fieldName)
+{
+    QString result = condition.toString();
+    const TCondition name(fieldName);
+    // Each cut starts the walk again, since it leaves the tokens at other places; a mention that starts no criterion
+    // that can go is passed over.
+    for (qsizetype from = 0;;) {
+        const TCondition current(result);
+        const auto mention = current.FindName(name, from);
+        if (!mention)
+            return result;
+        const auto range = current.StandsFree(mention->First) ? current.CriterionOn(*mention) : std::nullopt;
+        if (auto without = range ? current.Without(*range) : std::nullopt) {
+            result = *std::move(without);
+            from = 0;
+        } else {
+            from = mention->End;
+        }
+    }
 }
 
 } // namespace korvale

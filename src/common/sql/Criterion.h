@@ -15,4 +15,8 @@ bool ConditionMentions(QStringView condition, QStringView fieldName);
 // An empty `criterion` removes that one, with the parentheses and NOT around it and its joining word.
 std::optional<QString> WithCriterionReplaced(QStringView condition, QStringView fieldName, QStringView criterion);
 
+// Every criterion on the field removed as above, wherever it stands; the field's other mentions stay, as in a
+// function's arguments, a CASE or a sub-select.
+QString WithoutCriteria(QStringView condition, QStringView fieldName);
+
 } // namespace korvale

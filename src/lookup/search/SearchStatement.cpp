@@ -1,5 +1,6 @@
 #include "lookup/search/SearchStatement.h"
 
+#include "common/sql/Criterion.h"
 #include "common/sql/SqlLexer.h"
 #include "common/sql/SqlText.h"
 #include "component/nvdatabase/functions/DbFunctions.h"
@@ -77,6 +78,22 @@ TSearchStatement::TSearchStatement(const QString& sql, const QString& added)
         FCallersSQL = SetSQLWhere(FCallersSQL, StripAddedCondition(GetSQLWhere(FCallersSQL), added));
 }
 
+TSearchStatement TSearchStatement::OfCopy(const QString& sql)
+{
+    TSearchStatement statement(sql);
+    statement.FIsOfCopy = true;
+    return statement;
+}
+
+void TSearchStatement::DropCallersCriteria(const QString& fieldName)
+{
+    if (!FIsOfCopy)
+        return;
+    const QString where = GetSQLWhere(FCallersSQL);
+    if (const QString kept = WithoutCriteria(where, PlainOrQuotedName(fieldName)); kept != where)
+        FCallersSQL = SetSQLWhere(FCallersSQL, kept);
+}
+
 void TSearchStatement::TCondition::Add(
     const TSearchField& field, QStringView comparison, const QString& paramName, const QVariant& value)
 {
@@ -88,6 +105,7 @@ void TSearchStatement::TCondition::Add(
 
 void TSearchStatement::SetSearch(const TSearchField& field, const QVariant& value)
 {
+    DropCallersCriteria(field.Name);
     FSearch = {};
     FSearch.Add(field, HasWildcard(value, u"%_") ? u"LIKE" : QStringView(u">="), u"SearchValue"_s, value);
 }
@@ -102,11 +120,13 @@ void TSearchStatement::SetFilter(const TFieldFilter& filter)
     condition.Add(filter.Field, ComparisonOf(filter.Criterion, value), u"SearchFilter"_s + number, value);
     if (filter.Criterion == scRange)
         condition.Add(filter.Field, u"<=", u"SearchFilterTo"_s + number, filter.UpperValue);
+    DropCallersCriteria(filter.Field.Name);
     FFilters[filter.Field.Name.toUpper()] = condition;
 }
 
 void TSearchStatement::RemoveFilter(const QString& fieldName)
 {
+    DropCallersCriteria(fieldName);
     FFilters.remove(fieldName.toUpper());
 }
 

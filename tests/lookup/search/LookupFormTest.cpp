@@ -176,6 +176,33 @@ TEST_F(LookupFormTest, TheCallersConditionsSurviveEverySearch)
     Documents.AfterScroll = {};
 }
 
+TEST_F(LookupFormTest, OverACopyASearchOrAFilterFindsAllThatMatchWhateverTheCallersCriteriaOnItsField)
+{
+    const auto sorted = [](QString numbers) {
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+
+    // A function of the date is not a criterion on it.
+    Open(u"select * from tDoc where adTime >= '2016-03-05' and adTime < '2016-03-06' "
+         "and datepart(ms, adTime) < 5 order by acKey"_s);
+    Show(u"acKey"_s);
+    EXPECT_EQ(Numbers(Shown()), u"3681"_s);
+    ClickHeader(u"adTime"_s);
+    TypeText(u"1.1.2016"_s);
+    EXPECT_EQ(sorted(Numbers(Shown())), u"13468"_s);
+    EXPECT_THAT(Form->SearchSQL().toStdString(), HasSubstr("where datepart(ms, adTime) < 5 AND adTime >= :"));
+
+    Open(u"select * from tDoc where acKind = 'b' order by acKey"_s);
+    Show(u"acKey"_s);
+    DropCell(0, u"acKind"_s);
+    EXPECT_EQ(Numbers(Shown()), u"381"_s);
+    Retype(u"edFilter_0"_s, u"a"_s);
+    EXPECT_EQ(Numbers(Shown()), u"562"_s);
+    Click(*Control<TFilterPanel>().findChild<TnvcxButton*>());
+    EXPECT_EQ(Numbers(Shown()), u"34567812"_s);
+}
+
 TEST_F(LookupFormTest, AFailedSearchIsReportedAndLeavesTheRowsAsTheyWere)
 {
     Open(u"select * from tDoc order by acName, acKey"_s);

@@ -1,0 +1,29 @@
+#include "common/sql/Criterion.h"
+#include "main/Printers.h"
+#include "platform/Literals.h"
+
+#include <gmock/gmock.h>
+
+namespace korvale {
+namespace {
+
+TEST(SqlCriterion, EveryCriterionOnAFieldGoesWithItsJointAndNothingElse)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"d >= '2016-03-05' AND d < '2016-03-06' AND a = 'Kos'"_s, u"a = 'Kos'"_s},
+        {u"a = 'It d = 1' and D > :d"_s, u"a = 'It d = 1'"_s},
+        {u"isnull(d, 0) > 0 AND year(d) = 2016 AND t.[d] <> :d"_s, u"isnull(d, 0) > 0 AND year(d) = 2016"_s},
+        {u"iif(d > :d AND b = 1, 1, 0) = 1"_s, u"iif(d > :d AND b = 1, 1, 0) = 1"_s},
+        {u"CASE WHEN d > 1 AND b = 1 THEN 1 END = 1 AND d = 2"_s, u"CASE WHEN d > 1 AND b = 1 THEN 1 END = 1"_s},
+        {u"k IN (SELECT k FROM u WHERE d = 1) OR d IS NULL"_s, u"k IN (SELECT k FROM u WHERE d = 1)"_s},
+        {u"a = 1 OR d BETWEEN :f AND :t AND b = 1"_s, u"a = 1 OR b = 1"_s},
+        {u"(d = 1 OR NOT d LIKE 'x%') AND c = 3"_s, u"c = 3"_s},
+        {u"dd = 1 AND x.d.y = 1"_s, u"dd = 1 AND x.d.y = 1"_s},
+        {u"d = 1 AND d <> 2"_s, {}},
+    };
+    for (const auto& [condition, expected] : cases)
+        EXPECT_EQ(WithoutCriteria(condition, u"d"), expected) << condition.toStdString();
+}
+
+} // namespace
+} // namespace korvale
