@@ -126,6 +126,8 @@ void TnvLookupDlg2::FillVoFilter(bool bindDataSet)
     if (auto* query = qobject_cast<TCustomMSDataSet*>(dataSet)) {
         for (const TParam& param : query->Params())
             FVoFilter.FixedParams.AddField(param.Name(), param.Value());
+        // The parameters that stand for the filter's criteria take its values.
+        AssignFilterParams(query->Params(), FVoFilter.ParameterizedWhere.Params);
     }
     FVoFilter.ParseFilterStorage(TagValue(*dataSet, u"FilterStorage"_s), true);
 }

@@ -44,4 +44,23 @@ TEST_F(LookupDlgTest, TheFilterSearchesTheMappedKeyInTheStatementWithoutItsKeyCo
     EXPECT_EQ(Edit.VoFilter().DataSet, nullptr);
 }
 
+TEST_F(LookupDlgTest, TheDataSetTakesTheValuesOfTheFiltersParameters)
+{
+    Documents.SetSQL(u"select * from tDoc where acKind = :FilterParam1 and adTime >= :FilterParam2 order by acKey"_s);
+    Documents.ParamByName(u"FilterParam1"_s).SetValue(u"a"_s);
+    Documents.ParamByName(u"FilterParam2"_s).SetValue(EncodeDate(2020, 1, 1));
+    Documents.Open();
+    Edit.VoFilter().ParseFilterStorage(
+        u"(acKind = (gdtString) 'b') AND (adTime >= (gdtDateTime) '1899-01-01')"_s, true);
+
+    Edit.FillVoFilter(false);
+    QVariant fixedKind;
+    EXPECT_TRUE(Edit.VoFilter().FixedParams.GetField(u"FilterParam1"_s, fixedKind));
+    EXPECT_EQ(fixedKind, u"a"_s);
+    EXPECT_EQ(Documents.ParamByName(u"FilterParam2"_s).AsDateTime(), EncodeDate(1900, 1, 1));
+    Documents.Close();
+    Documents.Open();
+    EXPECT_EQ(Numbers(Documents), u"381"_s);
+}
+
 } // namespace korvale
