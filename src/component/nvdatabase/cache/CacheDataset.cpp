@@ -109,14 +109,14 @@ TCachedCopy TCacheDataset::GetCachedCopy(TnvDatasetCache& dataSet, const QString
     TCachedCopy copy;
     if (TryGetCachedCopy(dataSet, copy))
         return copy;
-    if (!dataSet.FClient.Active() || !dataSet.FClient.HasParamValues(dataSet.Params()))
-        return nullptr;
+    // The last read failed, or was made for other values: their rows must not pass for these.
+    const bool read = dataSet.FClient.Active() && dataSet.FClient.HasParamValues(dataSet.Params());
 
     size_t count = dataSet.Copies().size();
     dataSet.DropCopies([&](const TVirtualTableCache&) { return count-- >= MaxCopies; });
-    copy = TVirtualTableCache::Create(dataSet);
+    copy = read ? TVirtualTableCache::Create(dataSet) : TVirtualTableCache::CreateEmpty(dataSet);
     // Rows read within a transaction may be rolled back, and no poll would tell.
-    copy->SetIsReusable(!IsCacheSuspended() && !dataSet.FClientReadInTransaction);
+    copy->SetIsReusable(read && !IsCacheSuspended() && !dataSet.FClientReadInTransaction);
     copy->SetIndexFieldNames(indexFieldNames);
     copy->SetFilterOptions(TFilterOption::foCaseInsensitive);
     Rewind(*copy);

@@ -31,7 +31,8 @@ public:
 
     /// Finds a valid copy for the dataset's present parameter values, and puts it on its first record.
     bool TryGetCachedCopy(TnvDatasetCache& dataSet, TCachedCopy& copy);
-    /// Such a copy, or else a new one of the rows that RefreshTable read. Null unless it read them for these values.
+    /// Such a copy, or else a new one of the rows that RefreshTable read. Unless it read them for these values, the
+    /// new copy has no rows and is not handed out again.
     virtual TCachedCopy GetCachedCopy(TnvDatasetCache& dataSet, const QString& indexFieldNames = {});
 
     /// Trashes every copy. Until as many resumes have followed, none is used twice.

@@ -55,8 +55,23 @@ TCachedCopy TVirtualTableCache::Create(TnvDatasetCache& owner)
     } catch (const Exception&) {
         copy->FCacheState = cstInvalid;
     }
-    copy->DisableControls();
+    return AddTo(owner, std::move(copy));
+}
 
+TCachedCopy TVirtualTableCache::CreateEmpty(TnvDatasetCache& owner)
+{
+    TCachedCopy copy(new TVirtualTableCache(owner));
+    copy->FCacheState = cstInvalid;
+    if (owner.FClient.Active()) {
+        copy->FieldDefs() = owner.FClient.FieldDefs();
+        copy->Open();
+    }
+    return AddTo(owner, std::move(copy));
+}
+
+TCachedCopy TVirtualTableCache::AddTo(TnvDatasetCache& owner, TCachedCopy copy)
+{
+    copy->DisableControls();
     const std::lock_guard lock(CacheListLock());
     if (owner.FClientIsStale)
         copy->Trash();

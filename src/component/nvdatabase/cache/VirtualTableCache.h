@@ -38,6 +38,8 @@ class TVirtualTableCache final : public TnvCacheClientDataset, public ILinkObjec
 public:
     /// A copy of the rows that `owner` last read, added to its copies. It is cstInvalid when there are none.
     static TCachedCopy Create(TnvDatasetCache& owner);
+    /// A cstInvalid copy without rows, added to its copies. It has the fields of the rows that `owner` holds, if any.
+    static TCachedCopy CreateEmpty(TnvDatasetCache& owner);
 
     /// An active copy reads as expired when it has not been visited for an hour. Safe on any thread, as is Trash.
     TCacheState CacheState() const;
@@ -55,6 +57,7 @@ protected:
 
 private:
     explicit TVirtualTableCache(TnvDatasetCache& owner);
+    static TCachedCopy AddTo(TnvDatasetCache& owner, TCachedCopy copy);
     TnvDatasetCache& Owner() const;
 
     QPointer<TnvDatasetCache> FOwner;

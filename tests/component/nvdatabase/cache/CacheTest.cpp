@@ -174,14 +174,25 @@ TEST_F(Cache, TrimmingDropsTheOldestButSparesWhatIsHeld)
 
 TEST_F(Cache, RowsAreNeverFiledUnderValuesThatDidNotGiveThem)
 {
-    Items.Items(1);
+    const TCachedCopy one = Items.Items(1);
     Items.Query().Params()[0].SetValue(2);
-    EXPECT_EQ(Items.GetCachedCopy(Items.Query()), nullptr);
+    const TCachedCopy ofOtherValues = Items.GetCachedCopy(Items.Query());
+    ASSERT_NE(ofOtherValues, nullptr);
+    EXPECT_TRUE(ofOtherValues->IsEmpty());
+    EXPECT_TRUE(ofOtherValues->FieldByName(u"acKey"_s).IsNull());
 
     Server.Fail({u"tItem"_s, 0, 2}, 50000, u"Not now"_s);
-    EXPECT_EQ(Items.Items(2), nullptr);
+    const TCachedCopy unread = Items.Items(2);
+    ASSERT_NE(unread, nullptr);
+    EXPECT_TRUE(unread->IsEmpty());
     EXPECT_EQ(TVirtualTableCache::Create(Items.Query())->CacheState(), cstInvalid);
+
+    for (const TCachedCopy& empty : {ofOtherValues, unread}) {
+        EXPECT_FALSE(empty->IsReusable());
+        EXPECT_EQ(empty->CacheState(), cstInvalid);
+    }
     EXPECT_EQ(Items.Items(2)->RecordCount(), 2);
+    EXPECT_EQ(Items.Items(1), one);
 }
 
 TEST_F(Cache, RowsReadBeforeAChangeAreNotKept)
