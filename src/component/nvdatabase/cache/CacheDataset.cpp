@@ -2,6 +2,7 @@
 
 #include "component/nvdatabase/Database.h"
 #include "component/nvdatabase/cache/CacheDatasets.h"
+#include "component/nvdatabase/cache/CacheDatasetsThreadPool.h"
 #include "component/nvdatabase/cache/CacheLock.h"
 #include "component/nvdatabase/threads/RegistryLock.h"
 #include "component/nvdatabase/threads/ThreadBase.h"
@@ -48,6 +49,7 @@ TCacheDataset::TCacheDataset(QObject* owner)
 
 TCacheDataset::~TCacheDataset()
 {
+    CacheDatasetsThreadPool().Forget(*this);
     FreeDatasets();
     const std::lock_guard lock(CacheListLock());
     std::erase(Instances(), this);

@@ -6,8 +6,9 @@ namespace korvale {
 
 TCacheDatasets* TCacheDatasetsThreadPool::FindBoundTo(TThreadId thread, const std::type_info& cacheClass) const
 {
-    const auto found = std::find_if(FListCache.rbegin(), FListCache.rend(),
-        [&](const TCacheDatasets* cache) { return cache->ThreadInfo().FId == thread && typeid(*cache) == cacheClass; });
+    const auto found = std::find_if(FListCache.rbegin(), FListCache.rend(), [&](const TCacheDatasets* cache) {
+        return !cache->IsBeingFreed() && cache->ThreadInfo().FId == thread && typeid(*cache) == cacheClass;
+    });
     return found == FListCache.rend() ? nullptr : found->data();
 }
 
@@ -36,10 +37,16 @@ void TCacheDatasetsThreadPool::FreeAllClasses()
             continue;
         const TThreadId user = cache->ThreadInfo().FId;
         if (user == CurrentThreadId() || user == MainThreadId())
-            delete cache;
+            TThreadedObjects::Free({cache});
         else
             TThreadedObjects::FreeWhenUnused(*cache);
     }
+}
+
+void TCacheDatasetsThreadPool::Forget(const TCacheDataset& cache)
+{
+    const TRegistryLock lock;
+    FListCache.removeIf([&](const QPointer<TCacheDatasets>& pooled) { return pooled.data() == &cache; });
 }
 
 TCacheDatasetsThreadPool& CacheDatasetsThreadPool()

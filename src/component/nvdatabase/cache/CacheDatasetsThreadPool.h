@@ -22,6 +22,8 @@ public:
 
     /// A cache that another worker thread is using is freed when that thread ends.
     void FreeAllClasses();
+    /// Each cache leaves the pool as it is destroyed, whoever frees it.
+    void Forget(const TCacheDataset& cache);
 
 private:
     TCacheDatasets& ReturnClassObject(

@@ -29,6 +29,11 @@ TnvThreadInfo TnvMSConnection::ThreadInfo() const
 void TnvMSConnection::ReleaseFromThread()
 {
     const TRegistryLock lock;
+    FThreadInfo.ReleaseFromThread();
+}
+
+void TnvMSConnection::FinishForThread()
+{
     try {
         ReadAheadOfAll();
         if (InTransaction())
@@ -36,7 +41,6 @@ void TnvMSConnection::ReleaseFromThread()
     } catch (const Exception& error) {
         AddToLogError(error, this, u"ReleaseFromThread"_s);
     }
-    FThreadInfo.ReleaseFromThread();
 }
 
 void TnvMSConnection::AttachToThread(const TnvThreadInfo& threadInfo)

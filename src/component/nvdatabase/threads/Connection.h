@@ -20,11 +20,12 @@ public:
 
     TnvThreadInfo ThreadInfo() const override;
     QObject* ComponentRef() override { return this; }
-    /// Rolls back a transaction that the thread has left open.
     void ReleaseFromThread() override;
     void AttachToThread(const TnvThreadInfo& threadInfo) override;
     /// A thread has one connection of each pool.
     bool SuitsCurrentThread() const override;
+    /// Reads what the thread's datasets have left unread, and rolls back a transaction that it has left open.
+    void FinishForThread() override;
 
 protected:
     /// Aborts while the database object refuses connections.

@@ -40,10 +40,16 @@ TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono:
 
 TnvMSConnectionPool::~TnvMSConnectionPool()
 {
+    {
+        const TRegistryLock lock;
+        TThreadedObjectList connections(FListConnections.begin(), FListConnections.end());
+        if (FMSConnection)
+            connections.insert(connections.begin(), FMSConnection);
+        TThreadedObjects::Free(connections);
+    }
+    // Those that another thread frees leave the pool as they go.
     const TRegistryLock lock;
-    while (!FListConnections.empty())
-        delete FListConnections.back();
-    delete FMSConnection;
+    RegistrySection().WaitUntil([this] { return FListConnections.empty() && !FMSConnection; });
 }
 
 TnvMSConnection& TnvMSConnectionPool::AcquireConnection()
@@ -99,13 +105,15 @@ void TnvMSConnectionPool::FreeUnusedConnections()
     if (FIsFreeUnusedConnections)
         return;
     const QScopedValueRollback running(FIsFreeUnusedConnections, true);
-    const auto isIdle = [](const TnvMSConnection* connection) { return connection->ThreadInfo().CanFree(); };
+    const auto isIdle = [](const TnvMSConnection* connection) {
+        return !connection->IsBeingFreed() && connection->ThreadInfo().CanFree();
+    };
     for (;;) {
         const auto idle = std::ranges::find_if(FListConnections, isIdle);
         if (idle == FListConnections.end())
             return;
         if (TnvMSConnection* connection = *idle; !TnvThreadBase::MatchAndFreeReleasedObject(*connection))
-            delete connection;
+            TThreadedObjects::Free({connection});
     }
 }
 
@@ -143,8 +151,9 @@ TnvMSConnection& TnvMSConnectionPool::WorkerConnection(std::optional<int> cap)
 
 TnvMSConnection* TnvMSConnectionPool::ConnectionOfThread(TThreadId threadId) const
 {
-    const auto found = std::ranges::find(
-        FListConnections, threadId, [](const TnvMSConnection* connection) { return connection->ThreadInfo().FId; });
+    const auto found = std::ranges::find_if(FListConnections, [&](const TnvMSConnection* connection) {
+        return !connection->IsBeingFreed() && connection->ThreadInfo().FId == threadId;
+    });
     return found == FListConnections.end() ? nullptr : *found;
 }
 

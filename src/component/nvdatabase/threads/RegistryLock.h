@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -28,8 +29,13 @@ public:
     }
     void NotifyAll() { FChanged.notify_all(); }
 
+    /// For the holder. Runs `work` on the calling thread as soon as it holds the section no longer: at its last
+    /// unlock, or while it waits. What talks to the server, or frees what does, is done so, to keep others going.
+    void RunUnlocked(std::function<void()> work);
+
 private:
     void Wait();
+    void RunDeferred();
     void Own(int depth);
 
     std::mutex FMutex;

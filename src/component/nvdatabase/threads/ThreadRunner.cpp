@@ -60,8 +60,8 @@ void Perform(TRun& run, std::function<void()>& work)
     work();
     work = nullptr;
 
-    const TRegistryLock lock;
     TThreadedObjects::ReleaseCurrentThread();
+    const TRegistryLock lock;
     run.Ended = true;
     RegistrySection().NotifyAll();
 }

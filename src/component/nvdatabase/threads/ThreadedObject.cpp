@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvale {
 
@@ -60,16 +61,6 @@ void AddReleasedSet(TReleasedSet set)
         Lists().ReleasedSets.push_back(std::move(set));
 }
 
-void Free(const TThreadedObjectList& objects)
-{
-    // Freeing one may free another. The newest goes first, since it may stand on an older one.
-    std::vector<QPointer<QObject>> components;
-    for (InvThreadedObject* object : objects)
-        components.emplace(components.begin(), object->ComponentRef());
-    for (const QPointer<QObject>& component : components)
-        delete component.data();
-}
-
 // A thread of the host's tells nobody of its end, and would hold its place in the pools for ever.
 void ReleaseAtThreadExit()
 {
@@ -104,6 +95,24 @@ void TThreadedObjects::Bind(InvThreadedObject& object)
 
 void TThreadedObjects::ReleaseCurrentThread()
 {
+    // A rollback that the server takes its time over must not hold up the other threads. Meanwhile the objects stay
+    // bound, so that none passes to another thread before it is done.
+    TThreadedObjectList ending;
+    {
+        const TRegistryLock lock;
+        for (const TBinding& binding : Lists().Bindings) {
+            if (binding.Thread == CurrentThreadId())
+                ending.push_back(binding.Object);
+        }
+    }
+    for (InvThreadedObject* object : ending) {
+        try {
+            object->FinishForThread();
+        } catch (const std::exception&) {
+            // Released all the same.
+        }
+    }
+
     const TRegistryLock lock;
     TReleasedSet released{DefaultThreadGroup, {}};
     TThreadedObjectList condemned;
@@ -152,6 +161,24 @@ void TThreadedObjects::AttachReleasedSet(const InvThreadedObject& object)
     AddReleasedSet(std::move(declined));
 }
 
+void TThreadedObjects::Free(const TThreadedObjectList& objects)
+{
+    const TRegistryLock lock;
+    // Freeing one may free another. The newest goes first, since it may stand on an older one.
+    std::vector<QPointer<QObject>> components;
+    for (InvThreadedObject* object : objects) {
+        if (std::exchange(object->FBeingFreed, true))
+            continue;
+        Unbind(*object);
+        LeaveReleasedSets(*object);
+        components.emplace(components.begin(), object->ComponentRef());
+    }
+    RegistrySection().RunUnlocked([components = std::move(components)] {
+        for (const QPointer<QObject>& component : components)
+            delete component.data();
+    });
+}
+
 bool TThreadedObjects::FreeReleasedSet(const InvThreadedObject& object)
 {
     const TRegistryLock lock;
@@ -163,6 +190,8 @@ bool TThreadedObjects::FreeReleasedSet(const InvThreadedObject& object)
 void TThreadedObjects::FreeWhenUnused(InvThreadedObject& object)
 {
     const TRegistryLock lock;
+    if (object.IsBeingFreed())
+        return;
     if (TBinding* binding = FindBinding(object))
         binding->Condemned = true;
     else if (object.ThreadInfo().CanReUse())

@@ -26,9 +26,20 @@ public:
     virtual void AttachToThread(const TnvThreadInfo& threadInfo) = 0;
     /// False keeps the object from following its released set to the calling thread.
     virtual bool SuitsCurrentThread() const { return true; }
+    /// Ends what its thread has left under way with the server. The ending thread calls it without the registry's
+    /// lock, before ReleaseFromThread; the object is still bound meanwhile, so no other thread takes it.
+    virtual void FinishForThread() { }
+
+    /// Taken out of the registry to be freed: nobody else may hand it out or free it. Under the lock.
+    bool IsBeingFreed() const { return FBeingFreed; }
 
 protected:
     InvThreadedObject() = default;
+
+private:
+    friend class TThreadedObjects;
+
+    bool FBeingFreed = false;
 };
 
 using TThreadedObjectList = std::vector<InvThreadedObject*>;
@@ -38,7 +49,7 @@ class TThreadedObjects {
 public:
     /// To the calling thread, with the object's released set if that is of the thread's group.
     static void Bind(InvThreadedObject& object);
-    /// Makes a released set of the calling thread's objects.
+    /// Makes a released set of the calling thread's objects. Called without the lock, as its thread ends.
     static void ReleaseCurrentThread();
 
     /// Takes out the released set that holds the object and is of the object's group; empty when there is none.
@@ -46,6 +57,9 @@ public:
     static void AttachReleasedSet(const InvThreadedObject& object);
     static bool FreeReleasedSet(const InvThreadedObject& object);
 
+    /// Takes the objects out of the registry and frees them, the newest first, once the calling thread holds the
+    /// lock no longer, since freeing a connection ends its session.
+    static void Free(const TThreadedObjectList& objects);
     /// Frees the object now if it is released, else when its thread ends.
     static void FreeWhenUnused(InvThreadedObject& object);
     /// The same for every object of the group.

@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace korvale {
 namespace {
@@ -162,6 +164,49 @@ TEST_F(PoolThreaded, ATransactionIsItsThreadsAloneAndEndsWithIt)
         TWorker::RunToEnd(5, [&] { EXPECT_EQ(Database.GetIntValue(u"select @@TRANCOUNT"_s, -1), 0); });
     });
     TWorker::RunToEnd(5, [&] { EXPECT_EQ(Database.GetIntValue(u"select count(*) + @@TRANCOUNT from T"_s, -1), 0); });
+}
+
+TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
+{
+    SetCap(2);
+    Server.RunScript(u"create table T (id int)"_s);
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "the rollback is dropped" : "the rollback is held");
+        auto hold = Server.Hold({u"rollback"_s});
+        if (dropped)
+            Server.Drop({u"rollback"_s});
+        std::atomic<int> ended = 0;
+        TWorker::Start(5, [&](TnvThreadBase&) {
+            ended = Spid();
+            Database.StartTransact();
+            Database.ExecSQLNoParam(u"insert T values (1)"_s);
+        });
+        ASSERT_TRUE(hold.WaitUntilReached());
+
+        // Were the others to wait for the rollback, this would let it go, so that the test ends.
+        std::atomic<bool> heldThroughout = true;
+        std::jthread deadline([&](const std::stop_token& stop) {
+            std::mutex lock;
+            std::unique_lock held(lock);
+            if (!std::condition_variable_any().wait_for(held, stop, 20s, [&] { return stop.stop_requested(); })) {
+                heldThroughout = false;
+                hold.Release();
+            }
+        });
+        int other = 0;
+        TWorker::RunToEnd(5, [&] { other = Spid(); });
+        const int main = Spid();
+        deadline.request_stop();
+        deadline.join();
+        EXPECT_TRUE(heldThroughout);
+        EXPECT_NE(other, ended); // Not before its rollback is done.
+        EXPECT_GT(main, 0);
+
+        hold.Release();
+        TWorker::RunToEnd(
+            5, [&] { EXPECT_EQ(Database.GetIntValue(u"select count(*) + @@TRANCOUNT from T"_s, -1), 0); });
+        EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
+    }
 }
 
 TEST_F(PoolThreaded, ASetFollowsItsConnectionWithinItsGroupOnly)
