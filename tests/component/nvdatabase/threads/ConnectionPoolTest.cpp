@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <latch>
 #include <random>
 #include <set>
 #include <thread>
@@ -23,15 +24,33 @@ using namespace std::chrono_literals;
 using fixtures::ComesTrue;
 using fixtures::TWorker;
 
-/// Stands for a thread's cache: it says when it is freed.
+/// Whether another thread could take the registry's lock at this moment.
+bool OthersCanLock()
+{
+    bool can = false;
+    std::thread([&] {
+        can = RegistrySection().try_lock();
+        if (can)
+            RegistrySection().unlock();
+    }).join();
+    return can;
+}
+
+/// Stands for a thread's cache, or a connection that takes its time to close: it says when it is freed, and
+/// whether the other threads could go on meanwhile.
 class TCompanion : public QObject, public InvThreadedObject {
 public:
-    explicit TCompanion(std::atomic<bool>& freed)
+    TCompanion(std::atomic<bool>& freed, std::atomic<bool>& freedUnlocked)
         : FFreed(freed)
+        , FFreedUnlocked(freedUnlocked)
     {
         TCompanion::AttachToThread(TnvThreadInfo::OfCurrentThread());
     }
-    ~TCompanion() override { FFreed = true; }
+    ~TCompanion() override
+    {
+        FFreedUnlocked = OthersCanLock();
+        FFreed = true;
+    }
 
     TnvThreadInfo ThreadInfo() const override { return FInfo; }
     QObject* ComponentRef() override { return this; }
@@ -44,6 +63,7 @@ public:
 
 private:
     std::atomic<bool>& FFreed;
+    std::atomic<bool>& FFreedUnlocked;
     TnvThreadInfo FInfo;
 };
 
@@ -85,13 +105,14 @@ protected:
         int spid = 0;
         TWorker::RunToEnd(group, [&] {
             spid = Spid();
-            Companion = new TCompanion(CompanionFreed);
+            Companion = new TCompanion(CompanionFreed, CompanionFreedUnlocked);
         });
         return spid;
     }
 
     TCompanion* Companion = nullptr;
     std::atomic<bool> CompanionFreed = false;
+    std::atomic<bool> CompanionFreedUnlocked = false;
 };
 
 TEST_F(PoolThreaded, AtTheCapAWorkerWaitsWithoutTheLockForAnotherToEnd)
@@ -252,6 +273,43 @@ TEST_F(PoolThreaded, AConnectionIdleForTwoMinutesIsFreedWithItsSetAtTheNextUse)
     EXPECT_EQ(Connections(), 1);
     EXPECT_TRUE(CompanionFreed);
     EXPECT_TRUE(ComesTrue([&] { return Server.OpenConnections() == 2; }));
+}
+
+TEST_F(PoolThreaded, WhatAThreadLeavesIsFreedWithoutHoldingUpTheOthers)
+{
+    fixtures::TManualClock clock;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"idle for two minutes",
+            [&] {
+                ReleaseSet(7);
+                clock.Advance(121s);
+                Database.Setup();
+            }},
+        {"released, of a terminated group",
+            [&] {
+                ReleaseSet(7);
+                TnvThreadBase::TreadsTerminate(7);
+            }},
+        {"in use, of a terminated group",
+            [&] {
+                std::latch terminated(1);
+                const auto user = TWorker::Start(7, [&](TnvThreadBase&) {
+                    new TCompanion(CompanionFreed, CompanionFreedUnlocked);
+                    terminated.wait();
+                });
+                ASSERT_TRUE(ComesTrue([&] { return TThreadedObjects::BoundCount() == 1; }));
+                TnvThreadBase::TreadsTerminate(7);
+                terminated.count_down();
+                user->WaitFor();
+            }},
+    };
+    for (const auto& [way, free] : ways) {
+        SCOPED_TRACE(way);
+        CompanionFreed = CompanionFreedUnlocked = false;
+        free();
+        EXPECT_TRUE(CompanionFreed);
+        EXPECT_TRUE(CompanionFreedUnlocked);
+    }
 }
 
 TEST_F(PoolThreaded, WithAnEventLoopTheTimerFreesAnIdleConnectionOfAnUnusedPool)
