@@ -5,6 +5,7 @@
 #include "lookup/globals/LookupGlobals.h"
 #include "lookup/grid/Grid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -33,6 +34,33 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
     if (view && view->GridMode() && view->OnKeyDown)
         view->OnKeyDown(key);
 }
+
+/// Runs a function once the mouse buttons that are down now are up, wherever they are let go, unless its owner is
+/// gone by then.
+class TPressEnd final : public QObject {
+public:
+    TPressEnd(QObject& owner, std::function<void()> onEnd)
+        : QObject(&owner)
+        , FOnEnd(std::move(onEnd))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            FOnEnd();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FOnEnd;
+};
 
 } // namespace
 
@@ -111,13 +139,24 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
     return TDropDownEdit::InnerEvent(event);
 }
 
+void TVoCustomLookupComboBox::PopupClickedAway()
+{
+    if (!DroppedDown() || !Focused() || QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    FWasDroppedDown = true;
+    new TPressEnd(*this, [this] { FWasDroppedDown = false; });
+}
+
 void TVoCustomLookupComboBox::DoFocusLost()
 {
+    // Leaving an open popup takes its row, whether by Tab or by a click into another control.
+    FWasDroppedDown |= DroppedDown();
+    const auto forget = qScopeGuard([this] { FWasDroppedDown = false; });
     // A cell and a detached grid have their entry validated like any editor's. Without typing there is nothing to
     // decide: a row that the pointer rests on in an open list has not been chosen.
     if (IsInplace() || IsDetached())
         PostPendingEdit();
-    else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, DroppedDown()))
+    else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
         ResetEditValue();
     CloseUp(crClose);
 }

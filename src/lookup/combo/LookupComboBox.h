@@ -138,6 +138,10 @@ public:
     /// Shows the value's text anew, as the data source has changed.
     void RefreshDisplayValue();
 
+    /// A press beside the open popup closes it before it moves the focus. Until the button is up, a loss of the focus
+    /// is decided as with the popup open.
+    void PopupClickedAway();
+
     bool FocusNextOnEnter = false;
 
     /// Kept for the host's form templates. The inner edit never beeps at an Enter, so there is nothing to silence.
@@ -252,6 +256,8 @@ private:
     QVariant FOldLookupValue = Null();
     std::optional<QVariantList> FOldLookupRecord;
     bool FLookupValueChanged = false;
+    /// The popup was open when the focus began to leave.
+    bool FWasDroppedDown = false;
     bool FUndoCalledDuringCloseUp = false;
     bool FMouseActivated = false;
 };

@@ -270,7 +270,7 @@ bool TVoCustomLookupComboBox::ValidateEdit(bool raiseOnError)
         return TDropDownEdit::ValidateEdit(raiseOnError);
     }
     try {
-        if (AcceptEntry(dsmNone, DroppedDown()))
+        if (AcceptEntry(dsmNone, FWasDroppedDown || DroppedDown()))
             return true;
         // The double click is about to supply a value, which the rejected text must not hold up again.
         if (CurrentDblClickLookupComboBox())

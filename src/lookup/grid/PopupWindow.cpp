@@ -148,6 +148,8 @@ void TVoPopupEditPopupWindow::mousePressEvent(QMouseEvent* event)
     if (isLeft && FViewInfo.GetSizeGripRect().contains(event->pos()))
         FGrip = {event->globalPosition().toPoint(), size()};
     TrackMouse(event->pos());
+    if (!rect().contains(event->pos()))
+        FComboBox.PopupClickedAway();
     TEditPopupWindow::mousePressEvent(event);
 }
 

@@ -61,6 +61,8 @@ constexpr TEntryCase EntryCases[] = {
     {"NoMatchEscapeBeforeThePause", false, u"zz", false, Escape, u"B01", u"B01 - Banana"},
     {"NoMatchFocusLoss", false, u"zz", true, FocusLoss, u"B01", u"B01 - Banana"},
     {"FreeMatchEnter", true, u"ap", true, Enter, u"A01", u"A01 - Apple"},
+    {"FreeMatchTab", true, u"ap", true, Tab, u"A01", u"A01 - Apple"},
+    {"FreeMatchClickElsewhere", true, u"ap", true, ClickElsewhere, u"A01", u"A01 - Apple"},
     {"FreeEnter", true, u"zz", true, Enter, u"zz", u"zz"},
     {"FreeTab", true, u"zz", true, Tab, u"zz", u"zz"},
     {"FreeFocusLoss", true, u"zz", true, FocusLoss, u"zz", u"zz"},
@@ -73,12 +75,23 @@ protected:
     void End(TEnding ending)
     {
         if (ending == ClickElsewhere)
-            Click(Combo.PopupWindow(), Combo.PopupWindow().mapFromGlobal(Next.mapToGlobal(QPoint(5, 5))));
-        if (ending == FocusLoss || ending == ClickElsewhere)
+            ClickNext();
+        else if (ending == FocusLoss)
             Next.setFocus(Qt::MouseFocusReason);
         else
             PressKey(ending == Enter ? Qt::Key_Return : (ending == Tab ? Qt::Key_Tab : Qt::Key_Escape));
         ProcessEvents();
+    }
+
+    /// As on a desktop: the open popup takes the press and closes, and the press goes on to the control beneath,
+    /// which takes the focus before the button is up. The off-screen platform does not pass the press on.
+    void ClickNext()
+    {
+        const QPoint point = Next.mapTo(Form.get(), QPoint(5, 5));
+        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+        Next.setFocus(Qt::MouseFocusReason);
+        QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
     }
 };
 
