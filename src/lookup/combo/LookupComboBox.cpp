@@ -94,9 +94,15 @@ void TVoCustomLookupComboBox::Finally(const std::function<void()>& action, const
         std::rethrow_exception(error);
 }
 
+IFieldCells* TVoCustomLookupComboBox::BoundCells() const
+{
+    auto* cells = dynamic_cast<IFieldCells*>(const_cast<QAbstractItemModel*>(SiteCell().model()));
+    return cells && cells->FieldOf(SiteCell()) ? cells : nullptr;
+}
+
 TField* TVoCustomLookupComboBox::BoundField() const
 {
-    const auto* cells = dynamic_cast<const IFieldCells*>(SiteCell().model());
+    const IFieldCells* cells = BoundCells();
     return cells ? cells->FieldOf(SiteCell()) : nullptr;
 }
 

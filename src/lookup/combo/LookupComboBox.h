@@ -17,6 +17,7 @@
 
 namespace korvale {
 
+class IFieldCells;
 class TVoPopupEditPopupWindow;
 
 enum class TVoLookupValueStatus { lvsChanged, lvsNotChanged };
@@ -191,6 +192,8 @@ private:
     static void Finally(const std::function<void()>& action, const std::function<void()>& last);
     static bool IsEmptyValue(const QVariant& value);
 
+    /// The model of a data-aware grid whose cell this edits; null elsewhere.
+    IFieldCells* BoundCells() const;
     TVoGrid* Grid() const { return Lookup().Grid(); }
     TVoDataProvider& Provider() const { return Lookup().DataProvider(); }
     bool IsDetached() const;

@@ -1,5 +1,6 @@
 // How the lookup combo box carries out an entry's decision: it takes a row or the text, stores it, and tells the host.
 
+#include "controls/editors/FieldCells.h"
 #include "dataaccess/Helpers.h"
 #include "dataset/Field.h"
 #include "lookup/combo/LookupComboBox.h"
@@ -216,6 +217,9 @@ bool TVoCustomLookupComboBox::StoreLookupResult(const TVoLookupResult& result)
             SetOwnValue(result.ResultValue);
         if (!isStored)
             PostEditValue();
+        // Once the editor has closed, the cell goes on showing the row as the editor did, and not the bare value.
+        if (IFieldCells* cells = BoundCells())
+            cells->SetEditingDisplayText(SiteCell(), result.DisplayValue);
         return true;
     } catch (const EAbort&) {
         RestoreOldValue();

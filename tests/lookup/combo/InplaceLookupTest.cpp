@@ -14,6 +14,19 @@ namespace {
 using namespace fixtures;
 using ::testing::ElementsAre;
 
+/// What the view paints in a cell that has no editor.
+QString PaintedText(const QAbstractItemView& view, int row, int column)
+{
+    struct TOpenDelegate : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    const QModelIndex cell = view.model()->index(row, column);
+    QStyleOptionViewItem option;
+    const auto* delegate = static_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(cell));
+    (delegate->*&TOpenDelegate::initStyleOption)(&option, cell);
+    return option.text;
+}
+
 class InplaceLookup : public TComboTest {
 protected:
     InplaceLookup()
@@ -78,6 +91,12 @@ TEST_F(InplaceLookup, TheChosenValueGoesIntoTheRecord)
     EXPECT_EQ(seenByHost, u"C01"_s);
     EXPECT_EQ(keysSeenByView, 1);
     EXPECT_EQ(View->currentIndex().column(), 1);
+    // The record being edited shows the row as it was chosen; the others show their values.
+    EXPECT_EQ(PaintedText(*View, 0, 0), u"C01 - Češnja"_s);
+    EXPECT_EQ(View->model()->index(0, 0).data().toString(), u"C01 - Češnja"_s);
+    EXPECT_EQ(PaintedText(*View, 1, 0), u"A02"_s);
+    Lines.FieldByName(u"acItem"_s).SetAsString(u"A01"_s);
+    EXPECT_EQ(PaintedText(*View, 0, 0), u"A01"_s);
     // The list that is left open below closes with the form, when these variables are gone.
     Column->OnCloseUp = {};
     View->OnKeyDown = {};

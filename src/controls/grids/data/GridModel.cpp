@@ -64,6 +64,7 @@ void TGridModel::ClearColumns()
     FSorted.clear();
     FGrouped.clear();
     FFilter = {};
+    FEditingTexts.clear();
     beginResetModel();
     qDeleteAll(std::exchange(FColumns, {}));
     endResetModel();
@@ -133,6 +134,8 @@ QString TGridModel::Text(const TGridRow& row, const TGridColumn& column) const
 {
     if (!IsOpen())
         return {};
+    if (const auto found = FEditingTexts.constFind(&column); found != FEditingTexts.cend() && IsEditedRow(row))
+        return *found;
     if (row.Kind == rkRecord) {
         const TRecordPeek peek(*DataSet(), row.Number);
         return column.DisplayText();
@@ -193,16 +196,45 @@ void TGridModel::UpdateData()
         Q_EMIT CollectingEdits();
 }
 
-void TGridModel::RecordChanged(TField*)
+void TGridModel::RecordChanged(TField* field)
 {
+    FEditingTexts.removeIf([field](const auto& text) { return !field || text.key()->Field() == field; });
     if (!FIsWriting && FFocusedRow >= 0 && !FColumns.isEmpty())
         Q_EMIT dataChanged(index(FFocusedRow, 0), index(FFocusedRow, columnCount() - 1));
+}
+
+void TGridModel::EditingChanged()
+{
+    if (!Editing())
+        FEditingTexts.clear();
+}
+
+bool TGridModel::IsEditedRow(const TGridRow& row) const
+{
+    return row.IsData() && IsOpen() && DataSet()->IsEditing() && row == Row(FFocusedRow);
 }
 
 TField* TGridModel::FieldOf(const QModelIndex& index) const
 {
     const TGridColumn* column = FColumns.value(index.column());
     return column ? column->Field() : nullptr;
+}
+
+void TGridModel::SetEditingDisplayText(const QModelIndex& cell, const QString& text)
+{
+    const TGridColumn* column = FColumns.value(cell.column());
+    if (!column || cell.model() != this || !IsEditedRow(Row(cell.row())))
+        return;
+    FEditingTexts.insert(column, text);
+    Q_EMIT dataChanged(cell, cell);
+}
+
+std::optional<QString> TGridModel::EditingDisplayText(const QModelIndex& cell) const
+{
+    const auto found = FEditingTexts.constFind(FColumns.value(cell.column()));
+    if (found == FEditingTexts.cend() || !IsEditedRow(Row(cell.row())))
+        return std::nullopt;
+    return *found;
 }
 
 int TGridModel::columnCount(const QModelIndex& parent) const
@@ -267,7 +299,7 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
         else
             column.Field()->SetValue(value);
     }
-    RecordChanged(nullptr);
+    RecordChanged(column.Field());
     return true;
 }
 

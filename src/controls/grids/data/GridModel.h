@@ -88,6 +88,9 @@ public:
     void DeleteRows(const QList<int>& indexes);
 
     TField* FieldOf(const QModelIndex& index) const override;
+    void SetEditingDisplayText(const QModelIndex& cell, const QString& text) override;
+    /// What an editor had the cell show; none where the cell shows its value's text.
+    std::optional<QString> EditingDisplayText(const QModelIndex& cell) const;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : FRowCount; }
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -112,6 +115,7 @@ Q_SIGNALS:
 
 private:
     void ActiveChanged() override { Rearrange(); }
+    void EditingChanged() override;
     void DataSetChanged() override { Rearrange(); }
     void DataSetScrolled() override { FollowCursor(); }
     void LayoutChanged() override { Rearrange(); }
@@ -120,6 +124,7 @@ private:
     void CheckBrowseMode() override { UpdateData(); }
 
     bool IsOpen() const { return Active() && DataSet() && DataSet()->Active(); }
+    bool IsEditedRow(const TGridRow& row) const;
     bool NeedsArrangement() const;
     void Rearrange();
     void RearrangeForUser();
@@ -136,6 +141,8 @@ private:
     TGridColumns FGrouped;
     TGridFilter FFilter;
     QSet<QString> FCollapsed;
+    /// The display texts of the record being edited.
+    QHash<const TGridColumn*, QString> FEditingTexts;
 
     /// Without one, row n is record n + 1.
     std::optional<TRowArrangement> FArrangement;

@@ -80,6 +80,13 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+void TGridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    TEditDelegate::initStyleOption(option, index);
+    if (const std::optional<QString> text = FView.DataController().EditingDisplayText(index))
+        option->text = *text;
+}
+
 // The background and the focus are painted already.
 void TGridCellDelegate::PaintThroughProperties(
     QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index) const

@@ -16,6 +16,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
 private:
     void PaintThroughProperties(QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index) const;
     void PaintSearchMatch(QPainter& painter, const QRect& bounds, const QString& text, Qt::Alignment alignment) const;
