@@ -22,21 +22,45 @@ constexpr TModifier Modifiers[] = {
     {Qt::Key_Alt, Qt::AltModifier, scAlt},
 };
 
-bool IsDigitOrLetter(quint32 code)
+/// The digit of a key in the row above the letters, whatever Shift or the layout makes it type; 0 for another key.
+/// Only the platform's own codes tell where a key is.
+quint32 DigitKeyOf(const QKeyEvent& key)
 {
-    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+#ifdef Q_OS_WIN
+    // The virtual key of a digit's key stays the digit's with Shift; the keypad's have their own.
+    const quint32 virtualKey = key.nativeVirtualKey();
+    return virtualKey >= '0' && virtualKey <= '9' ? virtualKey : 0;
+#else
+    // The keycodes of X and Wayland run from 10 for the 1 key to 19 for the 0 key.
+    constexpr quint32 keyOfOne = 10;
+    constexpr quint32 keyOfZero = 19;
+    const quint32 keycode = key.nativeScanCode();
+    if (keycode < keyOfOne || keycode > keyOfZero)
+        return 0;
+    return keycode == keyOfZero ? '0' : '1' + (keycode - keyOfOne);
+#endif
+}
+
+/// The code of a digit's or a letter's key; 0 for any other key, the keypad's too.
+quint32 KeyCodeOf(const QKeyEvent& key)
+{
+    if (key.modifiers().testFlag(Qt::KeypadModifier))
+        return 0;
+    if (const quint32 digit = DigitKeyOf(key); digit != 0)
+        return digit;
+    // A letter's key types the same letter with Shift. An event made by a program has no codes of the platform.
+    const int code = key.key();
+    return (code >= Qt::Key_0 && code <= Qt::Key_9) || (code >= Qt::Key_A && code <= Qt::Key_Z) ? quint32(code) : 0;
 }
 
 /// 0 for a key that makes none.
 TShortCut ShortCutOf(const QKeyEvent& key)
 {
-    // With Shift a digit's key reports its symbol, but on Windows its virtual key is still the digit.
-    const bool isShiftedDigit = key.nativeVirtualKey() >= '0' && key.nativeVirtualKey() <= '9';
-    const quint32 code = isShiftedDigit ? key.nativeVirtualKey() : quint32(key.key());
+    const quint32 code = KeyCodeOf(key);
     TShortCut bits = 0;
     for (const TModifier& modifier : Modifiers)
         bits |= key.modifiers().testFlag(modifier.Flag) ? modifier.Bit : 0;
-    return bits != 0 && IsDigitOrLetter(code) ? TShortCut(bits | code) : 0;
+    return bits != 0 && code != 0 ? TShortCut(bits | code) : 0;
 }
 
 void OfferShortCut(const QKeyEvent& key)
