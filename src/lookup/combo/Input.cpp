@@ -12,6 +12,7 @@
 namespace korvale {
 
 using enum TCloseUpReason;
+using enum TVoInternalLookupState;
 using enum TVoSelectionMethod;
 
 namespace {
@@ -35,32 +36,21 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
         view->OnKeyDown(key);
 }
 
-/// Runs a function once the mouse buttons that are down now are up, wherever they are let go, unless its owner is
-/// gone by then.
-class TPressEnd final : public QObject {
-public:
-    TPressEnd(QObject& owner, std::function<void()> onEnd)
-        : QObject(&owner)
-        , FOnEnd(std::move(onEnd))
-    {
-        qApp->installEventFilter(this);
+// Whether a press there gives the focus to a control other than the editor, as Qt gives it: to the first enabled widget
+// beneath that takes the focus by a click, up to its window.
+bool PressMovesFocusAway(const QWidget& editor, const QPoint& globalPos)
+{
+    for (const QWidget* widget = QApplication::widgetAt(globalPos); widget; widget = widget->parentWidget()) {
+        if (widget == &editor || editor.isAncestorOf(widget))
+            return false;
+        const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (widget->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus) != 0)
+            return taker != &editor && !editor.isAncestorOf(taker);
+        if (widget->isWindow())
+            return false;
     }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton) {
-            qApp->removeEventFilter(this);
-            FOnEnd();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FOnEnd;
-};
+    return false;
+}
 
 } // namespace
 
@@ -139,24 +129,23 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
     return TDropDownEdit::InnerEvent(event);
 }
 
-void TVoCustomLookupComboBox::PopupClickedAway()
+void TVoCustomLookupComboBox::PopupClickedAway(const QPoint& globalPos)
 {
-    if (!DroppedDown() || !Focused() || QGuiApplication::mouseButtons() == Qt::NoButton)
+    // The press closes the popup before the focus moves. Where it moves the focus, the entry is decided now, while the
+    // popup is open, as Tab decides it: its row is taken, and OnCloseUp follows the decision once.
+    if (!DroppedDown() || !Focused() || !ModifiedAfterEnter() || !PressMovesFocusAway(*this, globalPos))
         return;
-    FWasDroppedDown = true;
-    new TPressEnd(*this, [this] { FWasDroppedDown = false; });
+    if (!AcceptEntry(dsmFocusChange, true))
+        ResetEditValue();
 }
 
 void TVoCustomLookupComboBox::DoFocusLost()
 {
-    // Leaving an open popup takes its row, whether by Tab or by a click into another control.
-    FWasDroppedDown |= DroppedDown();
-    const auto forget = qScopeGuard([this] { FWasDroppedDown = false; });
     // A cell and a detached grid have their entry validated like any editor's. Without typing there is nothing to
     // decide: a row that the pointer rests on in an open list has not been chosen.
     if (IsInplace() || IsDetached())
         PostPendingEdit();
-    else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
+    else if (ModifiedAfterEnter() && !FStates.Has(disInEntrySelection) && !AcceptEntry(dsmFocusChange, DroppedDown()))
         ResetEditValue();
     CloseUp(crClose);
 }

@@ -139,9 +139,9 @@ public:
     /// Shows the value's text anew, as the data source has changed.
     void RefreshDisplayValue();
 
-    /// A press beside the open popup closes it before it moves the focus. Until the button is up, a loss of the focus
-    /// is decided as with the popup open.
-    void PopupClickedAway();
+    /// A press beside the open popup, which closes it. One that gives another control the focus decides the entry
+    /// first, as with the popup open.
+    void PopupClickedAway(const QPoint& globalPos);
 
     bool FocusNextOnEnter = false;
 
@@ -259,8 +259,6 @@ private:
     QVariant FOldLookupValue = Null();
     std::optional<QVariantList> FOldLookupRecord;
     bool FLookupValueChanged = false;
-    /// The popup was open when the focus began to leave.
-    bool FWasDroppedDown = false;
     bool FUndoCalledDuringCloseUp = false;
     bool FMouseActivated = false;
 };

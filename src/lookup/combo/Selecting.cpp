@@ -240,7 +240,7 @@ bool TVoCustomLookupComboBox::EditBoundRecord()
     TDataSet& dataSet = field->DataSet();
     if (!dataSet.IsEditing() && dataSet.CanModify())
         dataSet.Edit();
-    return dataSet.IsEditing() && DroppedDown() == wasDroppedDown;
+    return dataSet.IsEditing() && (!wasDroppedDown || DroppedDown());
 }
 
 void TVoCustomLookupComboBox::TriggerOnCloseUp(bool markChanged)
@@ -274,7 +274,7 @@ bool TVoCustomLookupComboBox::ValidateEdit(bool raiseOnError)
         return TDropDownEdit::ValidateEdit(raiseOnError);
     }
     try {
-        if (AcceptEntry(dsmNone, FWasDroppedDown || DroppedDown()))
+        if (AcceptEntry(dsmNone, DroppedDown()))
             return true;
         // The double click is about to supply a value, which the rejected text must not hold up again.
         if (CurrentDblClickLookupComboBox())

@@ -23,13 +23,14 @@ constexpr TModifier Modifiers[] = {
 };
 
 /// The digit of a key in the row above the letters, whatever Shift or the layout makes it type; 0 for another key.
-/// Only the platform's own codes tell where a key is.
+/// On Windows also the letter of a letter's key, whatever AltGr makes it type. Only the platform's own codes tell
+/// where a key is.
 quint32 DigitKeyOf(const QKeyEvent& key)
 {
 #ifdef Q_OS_WIN
-    // The virtual key of a digit's key stays the digit's with Shift; the keypad's have their own.
+    // A virtual key stays the digit's or the letter's with Shift or AltGr; the keypad's have their own.
     const quint32 virtualKey = key.nativeVirtualKey();
-    return virtualKey >= '0' && virtualKey <= '9' ? virtualKey : 0;
+    return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z') ? virtualKey : 0;
 #else
     // The keycodes of X and Wayland run from 10 for the 1 key to 19 for the 0 key.
     constexpr quint32 keyOfOne = 10;

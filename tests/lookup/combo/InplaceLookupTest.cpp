@@ -108,6 +108,31 @@ TEST_F(InplaceLookup, TheChosenValueGoesIntoTheRecord)
     EXPECT_TRUE(Column->Lookup().Grid()->isVisible());
 }
 
+TEST_F(InplaceLookup, AClickIntoAnotherCellTakesTheHighlightedRowWhichTheCellShowsUntilThePost)
+{
+    ShowLines();
+    QStringList seenByHost;
+    Column->OnCloseUp = [&](TCustomEdit&) { seenByHost << Item(); };
+    Search(Edit(*View, 0), u"če"_s);
+    ASSERT_TRUE(Column->Lookup().Grid()->isVisible());
+
+    // The open list takes the press and closes; the press then reaches the cell beneath, as on a desktop.
+    const QPoint note = View->visualRect(View->model()->index(0, 1)).center();
+    const QPoint global = View->viewport()->mapToGlobal(note);
+    QWidget& popup = *Column->Lookup().Grid()->window();
+    QTest::mousePress(popup.windowHandle(), Qt::LeftButton, {}, popup.mapFromGlobal(global));
+    QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, note);
+    ProcessEvents();
+    Column->OnCloseUp = {};
+
+    EXPECT_EQ(View->currentIndex().column(), 1);
+    EXPECT_EQ(Item(), u"C01"_s);
+    EXPECT_EQ(seenByHost, QStringList{u"C01"_s}) << "once, and after the choice, as with Tab";
+    EXPECT_EQ(PaintedText(*View, 0, 0), u"C01 - Češnja"_s);
+    Lines.Post();
+    EXPECT_EQ(PaintedText(*View, 0, 0), u"C01"_s);
+}
+
 TEST_F(InplaceLookup, ARecordKeepsItsValueWhenTheChoiceIsRefused)
 {
     // Free entry is only for editors without a field.

@@ -107,9 +107,13 @@ TEST_P(LookupEntry, Ends)
         Combo.Lookup().TypingTimeout = Never;
         TypeText(row.Typed.toString());
     }
+    QStringList closeUps;
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { closeUps << Value(); };
     End(row.Ending);
 
     EXPECT_EQ(Value(), row.Value.toString());
+    if (row.Ending == Tab || row.Ending == ClickElsewhere)
+        EXPECT_EQ(closeUps, QStringList{row.Value.toString()}) << "once, and after the decision";
     EXPECT_EQ(Combo.Text(), row.Text.toString());
     EXPECT_FALSE(Combo.DroppedDown());
     EXPECT_EQ(Combo.Focused(), row.Ending == Enter || row.Ending == Escape);
@@ -311,6 +315,22 @@ TEST_F(LookupComboBox, OnCloseUpTakesAChoiceBack)
         EXPECT_EQ(Value(), u"B01"_s);
         EXPECT_EQ(Provider().GetResultValue(), QVariant(u"B01"_s));
     }
+}
+
+TEST_F(LookupComboBox, AFocusLossDuringTheChoiceDoesNotDecideTheEntryAgain)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Search(u"ap"_s);
+    int validations = 0;
+    Combo.Properties().OnValidate = [&](TCustomEdit&, TEditValidation&) {
+        ++validations;
+        Next.setFocus(Qt::OtherFocusReason);
+    };
+    PressKey(Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(Value(), u"A01"_s);
+    EXPECT_TRUE(Next.hasFocus());
 }
 
 TEST_F(LookupComboBox, ARowThatValidationRejectsTellsTheUserWhy)

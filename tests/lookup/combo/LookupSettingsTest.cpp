@@ -168,6 +168,7 @@ TEST_F(LookupSettings, AShortcutNamesTheKeyNotWhatItTypes)
         {"Windows, Shift+1 types !", true, Qt::Key_Exclam, ctrlShift, 0x02, 0x31, u"!", 0x6031},
         {"Windows, the keypad's 1", true, Qt::Key_1, ctrlKeypad, 0x4f, 0x61, u"1", 0},
         {"Windows, a letter", true, Qt::Key_F, ctrlShift, 0x21, 0x46, u"F", 0x6046},
+        {"Windows, AltGr+V types @", true, Qt::Key_At, ctrl | Qt::AltModifier, 0x2f, 0x56, u"@", 0xC056},
     };
 #ifdef Q_OS_WIN
     constexpr bool isWindows = true;

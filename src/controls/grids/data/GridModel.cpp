@@ -134,8 +134,8 @@ QString TGridModel::Text(const TGridRow& row, const TGridColumn& column) const
 {
     if (!IsOpen())
         return {};
-    if (const auto found = FEditingTexts.constFind(&column); found != FEditingTexts.cend() && IsEditedRow(row))
-        return *found;
+    if (const std::optional<QString> text = EditingText(row, column))
+        return *text;
     if (row.Kind == rkRecord) {
         const TRecordPeek peek(*DataSet(), row.Number);
         return column.DisplayText();
@@ -196,9 +196,8 @@ void TGridModel::UpdateData()
         Q_EMIT CollectingEdits();
 }
 
-void TGridModel::RecordChanged(TField* field)
+void TGridModel::RecordChanged(TField*)
 {
-    FEditingTexts.removeIf([field](const auto& text) { return !field || text.key()->Field() == field; });
     if (!FIsWriting && FFocusedRow >= 0 && !FColumns.isEmpty())
         Q_EMIT dataChanged(index(FFocusedRow, 0), index(FFocusedRow, columnCount() - 1));
 }
@@ -223,18 +222,26 @@ TField* TGridModel::FieldOf(const QModelIndex& index) const
 void TGridModel::SetEditingDisplayText(const QModelIndex& cell, const QString& text)
 {
     const TGridColumn* column = FColumns.value(cell.column());
-    if (!column || cell.model() != this || !IsEditedRow(Row(cell.row())))
+    if (!column || !column->Field() || cell.model() != this || !IsEditedRow(Row(cell.row())))
         return;
-    FEditingTexts.insert(column, text);
+    FEditingTexts.insert(column, {column->Field()->Value(), text});
     Q_EMIT dataChanged(cell, cell);
 }
 
 std::optional<QString> TGridModel::EditingDisplayText(const QModelIndex& cell) const
 {
-    const auto found = FEditingTexts.constFind(FColumns.value(cell.column()));
-    if (found == FEditingTexts.cend() || !IsEditedRow(Row(cell.row())))
+    const TGridColumn* column = FColumns.value(cell.column());
+    return column ? EditingText(Row(cell.row()), *column) : std::nullopt;
+}
+
+std::optional<QString> TGridModel::EditingText(const TGridRow& row, const TGridColumn& column) const
+{
+    // Writing the same value again, as a cell's editor does when it closes, keeps the text; another value drops it.
+    const auto found = FEditingTexts.constFind(&column);
+    if (found == FEditingTexts.cend() || !IsEditedRow(row) || !column.Field()
+        || !VarSameValue(column.Field()->Value(), found->Value))
         return std::nullopt;
-    return *found;
+    return found->Text;
 }
 
 int TGridModel::columnCount(const QModelIndex& parent) const
@@ -299,7 +306,7 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
         else
             column.Field()->SetValue(value);
     }
-    RecordChanged(column.Field());
+    RecordChanged(nullptr);
     return true;
 }
 

@@ -125,6 +125,7 @@ private:
 
     bool IsOpen() const { return Active() && DataSet() && DataSet()->Active(); }
     bool IsEditedRow(const TGridRow& row) const;
+    std::optional<QString> EditingText(const TGridRow& row, const TGridColumn& column) const;
     bool NeedsArrangement() const;
     void Rearrange();
     void RearrangeForUser();
@@ -141,8 +142,12 @@ private:
     TGridColumns FGrouped;
     TGridFilter FFilter;
     QSet<QString> FCollapsed;
-    /// The display texts of the record being edited.
-    QHash<const TGridColumn*, QString> FEditingTexts;
+    /// The display texts of the record being edited, each for as long as its field keeps the value it was given for.
+    struct TEditingText {
+        QVariant Value;
+        QString Text;
+    };
+    QHash<const TGridColumn*, TEditingText> FEditingTexts;
 
     /// Without one, row n is record n + 1.
     std::optional<TRowArrangement> FArrangement;
