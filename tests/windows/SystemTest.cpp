@@ -45,12 +45,30 @@ TEST(System, RunsAProgramAndCapturesItsOutput)
 TEST(System, WinExecGivesTheCommandInTheSystemsCodePage)
 {
     const QTemporaryDir folder;
-    const QString made = folder.filePath(u"café.txt"_s);
-    const int result = WinExec(u"cmd /c echo x > \"%1\""_s.arg(QDir::toNativeSeparators(made)), swHide);
-    EXPECT_GT(result, 31);
-    for (int wait = 0; wait < 600 && !QFile::exists(made); ++wait)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(QFile::exists(made)) << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+    const auto made = [&](const QString& name) { return QFile::exists(folder.filePath(name)); };
+    const auto run = [&](const QString& name) {
+        const QString path = QDir::toNativeSeparators(folder.filePath(name));
+        const QString done = QDir::toNativeSeparators(folder.filePath(u"done.txt"_s));
+        QFile::remove(done);
+        const int result = WinExec(u"cmd /c echo x > \"%1\" & echo x > \"%2\""_s.arg(path, done), swHide);
+        for (int wait = 0; wait < 600 && !made(u"done.txt"_s); ++wait)
+            std::this_thread::sleep_for(100ms);
+        return result;
+    };
+
+    EXPECT_GT(run(u"café.txt"_s), 31);
+    EXPECT_TRUE(made(u"café.txt"_s)) << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+
+    // A letter that the code page lacks does not reach the program.
+    const QString outside = u"ж.txt"_s;
+    BOOL lacks = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(outside.utf16()), -1, nullptr, 0,
+        nullptr, &lacks);
+    if (lacks) {
+        EXPECT_GT(run(outside), 31);
+        EXPECT_TRUE(made(u"done.txt"_s));
+        EXPECT_FALSE(made(outside));
+    }
 
     EXPECT_EQ(WinExec(u"no-such-program"_s, swHide), ERROR_FILE_NOT_FOUND);
 }

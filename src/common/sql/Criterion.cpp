@@ -137,7 +137,9 @@ private:
     std::optional<qsizetype> EndOfTest(qsizetype index) const
     {
         const auto isSymbol = [&](QStringView symbol) { return At(index).IsSymbol(symbol); };
-        if (std::ranges::any_of(std::initializer_list<QStringView>{u"=", u"<>", u"<", u">", u"<=", u">="}, isSymbol))
+        if (std::ranges::any_of(
+                std::initializer_list<QStringView>{u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"!<", u"!>"},
+                isSymbol))
             return EndOfValue(index + 1);
         if (At(index).IsWord(u"IS")) {
             index += At(index + 1).IsWord(u"NOT") ? 2 : 1;

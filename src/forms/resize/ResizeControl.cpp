@@ -59,7 +59,8 @@ void SetParentPadding(const QWidget& control, const QMargins& padding)
 void WrapInPanel(QWidget& control)
 {
     auto* panel = new TnvcxPanel(control.parentWidget());
-    SetOwner(panel, OwnerOf(&control));
+    // Where the parent stands in for the control's owner, the form owns both, and the panel beneath owns neither.
+    SetOwner(panel, OwnerOf(&control) == control.parent() ? control.window() : OwnerOf(&control));
     panel->Transparent = true;
     panel->SetBorderStyle(TBorderStyle::bsNone);
     panel->setGeometry(control.geometry());

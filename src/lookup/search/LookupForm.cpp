@@ -50,7 +50,7 @@ TnvLookupForm2::TnvLookupForm2(TVoCustomLookupComboBox& sender)
     if (!sender.Lookup().MakeCurrentDataSourceCopy(source) || source.SearchFields.isEmpty())
         throw Exception(u"SearchFields not set !"_s);
     FKeyField = BarListItem(source.SearchFields, 0);
-    FStatement = TSearchStatement::OfCopy(source.SQL);
+    FStatement = TSearchStatement(source.SQL);
     // The statement is the lookup's own, and so are the values of its parameters.
     TParams params;
     for (const auto& [name, value] : sender.Properties().ParamValues(source.SQL))
@@ -97,7 +97,7 @@ void TnvLookupForm2::Bind(const TLookupSearch& search, const QString& selectList
     if (!selectList.isEmpty())
         sql =
             TdbFunctions::sqlRemoveWhereCondition(TdbFunctions::sqlSubstituteSelectFields(sql, selectList), FKeyField);
-    FStatement = TSearchStatement::OfCopy(sql);
+    FStatement = TSearchStatement(sql);
     OpenOwnDataSet(qobject_cast<TnvDataset*>(callers), query->Params());
 }
 

@@ -78,17 +78,8 @@ TSearchStatement::TSearchStatement(const QString& sql, const QString& added)
         FCallersSQL = SetSQLWhere(FCallersSQL, StripAddedCondition(GetSQLWhere(FCallersSQL), added));
 }
 
-TSearchStatement TSearchStatement::OfCopy(const QString& sql)
-{
-    TSearchStatement statement(sql);
-    statement.FIsOfCopy = true;
-    return statement;
-}
-
 void TSearchStatement::DropCallersCriteria(const QString& fieldName)
 {
-    if (!FIsOfCopy)
-        return;
     const QString where = GetSQLWhere(FCallersSQL);
     if (const QString kept = WithoutCriteria(where, PlainOrQuotedName(fieldName)); kept != where)
         FCallersSQL = SetSQLWhere(FCallersSQL, kept);

@@ -1,9 +1,8 @@
 #pragma once
 
 // The statement of the search form: the caller's, with the conditions of the search and of the filter panels kept
-// apart from it, so that they can be replaced. When the form searches a copy of the caller's dataset, a search or a
-// filter on a field also drops the caller's own criteria on that field, so that it finds every record that matches.
-// What the user typed travels in parameters.
+// apart from it, so that they can be replaced. A search or a filter on a field also drops the caller's own criteria
+// on that field, so that it finds every record that matches. What the user typed travels in parameters.
 
 #include "dataaccess/sql/SQLOrderBy.h"
 #include "dataset/Params.h"
@@ -30,9 +29,6 @@ class TSearchStatement {
 public:
     /// `added` is the AddedCondition of an earlier search, which `sql` may still have.
     explicit TSearchStatement(const QString& sql = {}, const QString& added = {});
-
-    /// Over a copy of the caller's dataset, which may lose the caller's criteria.
-    static TSearchStatement OfCopy(const QString& sql);
 
     /// From the value on; like it, if it is a text with "%" or "_".
     void SetSearch(const TSearchField& field, const QVariant& value);
@@ -69,7 +65,6 @@ private:
     TCondition FSearch;
     QMap<QString, TCondition> FFilters; ///< By the field's name in upper case.
     int FFilterCount = 0;
-    bool FIsOfCopy = false;
 };
 
 /// The condition without those of its terms that make up `added`.

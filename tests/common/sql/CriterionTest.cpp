@@ -20,6 +20,7 @@ TEST(SqlCriterion, EveryCriterionOnAFieldGoesWithItsJointAndNothingElse)
         {u"(d = 1 OR NOT d LIKE 'x%') AND c = 3"_s, u"c = 3"_s},
         {u"dd = 1 AND x.d.y = 1"_s, u"dd = 1 AND x.d.y = 1"_s},
         {u"d = 1 AND d <> 2"_s, {}},
+        {u"d != 1 AND d !< 2 AND a = 2"_s, u"a = 2"_s},
     };
     for (const auto& [condition, expected] : cases)
         EXPECT_EQ(WithoutCriteria(condition, u"d"), expected) << condition.toStdString();

@@ -2,8 +2,10 @@
 #include "controls/base/Anchors.h"
 #include "controls/base/Form.h"
 #include "controls/grids/Grid.h"
+#include "controls/panels/Panel.h"
 #include "fixtures/ScopedSettings.h"
 #include "fixtures/Widgets.h"
+#include "platform/Owner.h"
 
 #include <QVBoxLayout>
 
@@ -99,6 +101,25 @@ TEST_F(ResizeControl, AnAspectControlIsLetterboxedInTheRoomThatItWouldFill)
     Resize(resizer, 600, 600);
     EXPECT_EQ(bounds(), QRect(100, 200, 400, 200));
     EXPECT_TRUE(picture.isVisible());
+}
+
+TEST_F(ResizeControl, TheWrapperOfAControlOnAPanelIsTheFormsAndNotThePanels)
+{
+    auto* panel = new TnvcxPanel(&Form);
+    panel->setGeometry(0, 0, 400, 400);
+    panel->SetOptions(ppoHotColors);
+    auto* picture = new QWidget(panel);
+    picture->setGeometry(100, 150, 200, 100);
+    SetAnchors(*picture, AllAnchors);
+    TResizeControl& resizer = NewResizer();
+    resizer.AspectControlsAdd({picture});
+    resizer.StoreAspects(false);
+    ASSERT_NE(picture->parentWidget(), panel);
+    EXPECT_EQ(OwnerOf(picture->parentWidget()), &Form);
+
+    QEnterEvent enter({}, {}, {});
+    QCoreApplication::sendEvent(panel, &enter);
+    EXPECT_TRUE(panel->Options().testFlag(ppoHotColors)) << "a hot panel keeps its colours";
 }
 
 } // namespace

@@ -157,22 +157,24 @@ TEST_F(LookupFormTest, TheKeysColumnOfAListIsTheOneSearched)
     EXPECT_EQ(Numbers(Shown()), u"567812"_s);
 }
 
-TEST_F(LookupFormTest, TheCallersConditionsSurviveEverySearch)
+TEST_F(LookupFormTest, TheCallersCriteriaOnTheSearchedColumnGoAndTheOthersSurviveEverySearch)
 {
-    Open(u"select * from tDoc where acName = 'Kos' or acName >= 'Novak' and acKind = 'b' order by acName, acKey"_s);
+    // Without the criterion on the name, the two Novaks (8 and 1) are found too.
+    Open(u"select * from tDoc where acKind = 'a' or acKey >= '2' and acKind = 'b' and acName < 'Kz' "
+         "order by acName, acKey"_s);
     int scrolls = 0;
     Documents.AfterScroll = [&](TDataSet&) { ++scrolls; };
     Show(u"acName"_s, false);
     Form->SetStopScrollEvents(true);
     scrolls = 0;
-    SearchFor(u"Ob"_s);
-    EXPECT_EQ(Numbers(Documents), u"3"_s);
+    SearchFor(u"Ko"_s);
+    EXPECT_EQ(Numbers(Documents), u"56812"_s);
     EXPECT_EQ(scrolls, 0);
 
     Show(u"acName"_s, false);
-    EXPECT_EQ(Numbers(Documents), u"5813"_s);
+    EXPECT_EQ(Numbers(Documents), u"56812"_s);
     EXPECT_GT(scrolls, 0);
-    EXPECT_THAT(Documents.SQL().toStdString(), HasSubstr("(acName = 'Kos' or acName >= 'Novak' and acKind = 'b') AND"));
+    EXPECT_THAT(Documents.SQL().toStdString(), HasSubstr("(acKind = 'a' or acKey >= '2' and acKind = 'b') AND"));
     Documents.AfterScroll = {};
 }
 

@@ -63,8 +63,12 @@ TCachedCopy TVirtualTableCache::CreateEmpty(TnvDatasetCache& owner)
     TCachedCopy copy(new TVirtualTableCache(owner));
     copy->FCacheState = cstInvalid;
     if (owner.FClient.Active()) {
-        copy->FieldDefs() = owner.FClient.FieldDefs();
-        copy->Open();
+        try {
+            copy->FieldDefs() = owner.FClient.FieldDefs();
+            copy->Open();
+        } catch (const Exception&) {
+            // Closed, it has no rows all the same.
+        }
     }
     return AddTo(owner, std::move(copy));
 }

@@ -97,12 +97,15 @@ void TThreadedObjects::ReleaseCurrentThread()
 {
     // A rollback that the server takes its time over must not hold up the other threads. Meanwhile the objects stay
     // bound, so that none passes to another thread before it is done.
+    // Another thread that frees one of them meanwhile condemns it instead, for this thread to free.
     TThreadedObjectList ending;
     {
         const TRegistryLock lock;
         for (const TBinding& binding : Lists().Bindings) {
-            if (binding.Thread == CurrentThreadId())
+            if (binding.Thread == CurrentThreadId() && !binding.Object->IsBeingFreed()) {
+                binding.Object->FFinishing = true;
                 ending.push_back(binding.Object);
+            }
         }
     }
     for (InvThreadedObject* object : ending) {
@@ -114,6 +117,8 @@ void TThreadedObjects::ReleaseCurrentThread()
     }
 
     const TRegistryLock lock;
+    for (InvThreadedObject* object : ending)
+        object->FFinishing = false;
     TReleasedSet released{DefaultThreadGroup, {}};
     TThreadedObjectList condemned;
     for (const TBinding& binding : std::vector(Lists().Bindings)) {
@@ -167,6 +172,11 @@ void TThreadedObjects::Free(const TThreadedObjectList& objects)
     // Freeing one may free another. The newest goes first, since it may stand on an older one.
     std::vector<QPointer<QObject>> components;
     for (InvThreadedObject* object : objects) {
+        if (object->FFinishing) {
+            if (TBinding* binding = FindBinding(*object))
+                binding->Condemned = true;
+            continue;
+        }
         if (std::exchange(object->FBeingFreed, true))
             continue;
         Unbind(*object);

@@ -40,6 +40,8 @@ private:
     friend class TThreadedObjects;
 
     bool FBeingFreed = false;
+    /// Its ending thread is finishing it, without the lock: it is freed only once that is done.
+    bool FFinishing = false;
 };
 
 using TThreadedObjectList = std::vector<InvThreadedObject*>;

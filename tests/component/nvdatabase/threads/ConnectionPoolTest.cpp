@@ -230,6 +230,33 @@ TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
     }
 }
 
+TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
+{
+    Server.RunScript(u"create table T (id int)"_s);
+    auto database = std::make_unique<TnvDatabase>();
+    fixtures::PointAt(*database, Server);
+    database->Connect();
+    auto hold = Server.Hold({u"rollback"_s});
+    TWorker::Start(5, [&](TnvThreadBase&) {
+        database->Connect();
+        database->StartTransact();
+        database->ExecSQLNoParam(u"insert T values (1)"_s);
+    });
+    ASSERT_TRUE(hold.WaitUntilReached());
+
+    std::atomic<bool> freed = false;
+    std::jthread freeing([&] {
+        database.reset();
+        freed = true;
+    });
+    // The connection that is rolling back is not freed under it.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(freed);
+    hold.Release();
+    freeing.join();
+    EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
+}
+
 TEST_F(PoolThreaded, ASetFollowsItsConnectionWithinItsGroupOnly)
 {
     const int spid = ReleaseSet(7);
