@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace korvale {
@@ -36,21 +37,32 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
         view->OnKeyDown(key);
 }
 
-// Whether a press there gives the focus to a control other than the editor, as Qt gives it: to the first enabled widget
-// beneath that takes the focus by a click, up to its window.
-bool PressMovesFocusAway(const QWidget& editor, const QPoint& globalPos)
-{
-    for (const QWidget* widget = QApplication::widgetAt(globalPos); widget; widget = widget->parentWidget()) {
-        if (widget == &editor || editor.isAncestorOf(widget))
-            return false;
-        const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
-        if (widget->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus) != 0)
-            return taker != &editor && !editor.isAncestorOf(taker);
-        if (widget->isWindow())
-            return false;
+/// Runs a function once the mouse buttons that are down now are up, wherever they are let go, unless its owner is
+/// gone by then.
+class TPressEnd final : public QObject {
+public:
+    TPressEnd(QObject& owner, std::function<void()> onEnd)
+        : QObject(&owner)
+        , FOnEnd(std::move(onEnd))
+    {
+        qApp->installEventFilter(this);
     }
-    return false;
-}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            FOnEnd();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FOnEnd;
+};
 
 } // namespace
 
@@ -129,30 +141,35 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
     return TDropDownEdit::InnerEvent(event);
 }
 
-void TVoCustomLookupComboBox::PopupClickedAway(const QPoint& globalPos)
+void TVoCustomLookupComboBox::PopupClickedAway()
 {
-    // The press closes the popup before the focus moves. Where it moves the focus, the entry is decided now, while the
-    // popup is open, as Tab decides it: its row is taken, and OnCloseUp follows the decision once.
-    if (!DroppedDown() || !Focused() || !ModifiedAfterEnter() || !PressMovesFocusAway(*this, globalPos))
+    // The press closes the popup before it moves the focus: the loss of the focus that it brings is one with the
+    // popup open. A press that moves no focus leaves nothing behind once the button is up.
+    if (!DroppedDown() || !Focused() || QGuiApplication::mouseButtons() == Qt::NoButton)
         return;
-    if (!AcceptEntry(dsmFocusChange, true))
-        ResetEditValue();
+    FWasDroppedDown = true;
+    if (!FPressEnd)
+        FPressEnd = new TPressEnd(*this, [this] { FWasDroppedDown = false; });
 }
 
 void TVoCustomLookupComboBox::DoFocusLost()
 {
     // A cell and a detached grid have their entry validated like any editor's. Without typing there is nothing to
-    // decide: a row that the pointer rests on in an open list has not been chosen.
-    if (IsInplace() || IsDetached())
-        PostPendingEdit();
-    else if (ModifiedAfterEnter() && !FStates.Has(disInEntrySelection) && !AcceptEntry(dsmFocusChange, DroppedDown()))
-        ResetEditValue();
+    // decide: a row that the pointer rests on in an open list has not been chosen. A choice under way decides alone.
+    FWasDroppedDown |= DroppedDown();
+    if (!FStates.Has(disInEntrySelection)) {
+        if (IsInplace() || IsDetached())
+            PostPendingEdit();
+        else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
+            ResetEditValue();
+    }
     CloseUp(crClose);
 }
 
 void TVoCustomLookupComboBox::DoExit()
 {
     FMouseActivated = false;
+    const auto forget = qScopeGuard([this] { FWasDroppedDown = false; });
     AlignText();
     InnerEdit().setCursorPosition(Properties().Alignment->testFlag(Qt::AlignRight) ? int(Text().size()) : 0);
     if (!Grid() || IsDetached() || Lookup().Editor() != this || !Provider().GetActive())

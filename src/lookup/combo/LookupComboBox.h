@@ -13,6 +13,7 @@
 #include "lookup/combo/LookupStates.h"
 #include "lookup/settings/LookupProperties.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace korvale {
@@ -139,9 +140,9 @@ public:
     /// Shows the value's text anew, as the data source has changed.
     void RefreshDisplayValue();
 
-    /// A press beside the open popup, which closes it. One that gives another control the focus decides the entry
-    /// first, as with the popup open.
-    void PopupClickedAway(const QPoint& globalPos);
+    /// A press beside the open popup closes it before it moves the focus. Until the button is up, and then until the
+    /// exit, a loss of the focus is decided as with the popup open.
+    void PopupClickedAway();
 
     bool FocusNextOnEnter = false;
 
@@ -215,7 +216,7 @@ private:
     void ClearActiveRow();
 
     TVoEntryDecision DescribeEntry(TVoSelectionMethod method, bool force, bool pendingLookupWasRun) const;
-    void TakeEntry(TVoEntryOutcome outcome, TVoSelectionMethod method);
+    void TakeEntry(TVoEntryOutcome outcome, TVoSelectionMethod method, bool force);
     void RunEntrySelection(TVoSelectionMethod method, const std::function<void()>& selection);
     bool ValidateLookupResult(TVoLookupResult& result);
     QVariant ValidatedText();
@@ -259,6 +260,9 @@ private:
     QVariant FOldLookupValue = Null();
     std::optional<QVariantList> FOldLookupRecord;
     bool FLookupValueChanged = false;
+    /// The popup was open when the focus began to leave.
+    bool FWasDroppedDown = false;
+    QPointer<QObject> FPressEnd;
     bool FUndoCalledDuringCloseUp = false;
     bool FMouseActivated = false;
 };

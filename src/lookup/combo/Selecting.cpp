@@ -44,7 +44,7 @@ bool TVoCustomLookupComboBox::AcceptEntry(TVoSelectionMethod method, bool force)
     const bool pendingLookupWasRun = RunPendingLookup();
     const TVoEntryOutcome outcome = DescribeEntry(method, force, pendingLookupWasRun).Outcome();
     if (outcome == eoRow || outcome == eoText)
-        TakeEntry(outcome, method);
+        TakeEntry(outcome, method, force);
     if (method == dsmEnter && FocusNextOnEnter && !IsInplace())
         focusNextChild();
     return outcome != eoNoMatch;
@@ -65,10 +65,10 @@ TVoEntryDecision TVoCustomLookupComboBox::DescribeEntry(
     };
 }
 
-void TVoCustomLookupComboBox::TakeEntry(TVoEntryOutcome outcome, TVoSelectionMethod method)
+void TVoCustomLookupComboBox::TakeEntry(TVoEntryOutcome outcome, TVoSelectionMethod method, bool force)
 {
-    // An open popup calls OnCloseUp as it closes.
-    const bool triggersCloseUp = !DroppedDown() && !FStates.Has(disInSetEditValueEx);
+    // An open popup calls OnCloseUp as it closes, and so did one that was open when the entry was forced.
+    const bool triggersCloseUp = !force && !DroppedDown() && !FStates.Has(disInSetEditValueEx);
     // The handler may undo an entry that failed before its selection began.
     RememberOldValue();
     Finally(
@@ -274,7 +274,7 @@ bool TVoCustomLookupComboBox::ValidateEdit(bool raiseOnError)
         return TDropDownEdit::ValidateEdit(raiseOnError);
     }
     try {
-        if (AcceptEntry(dsmNone, DroppedDown()))
+        if (AcceptEntry(dsmNone, FWasDroppedDown || DroppedDown()))
             return true;
         // The double click is about to supply a value, which the rejected text must not hold up again.
         if (CurrentDblClickLookupComboBox())

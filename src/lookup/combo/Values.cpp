@@ -90,7 +90,7 @@ void TVoCustomLookupComboBox::SetExternalValue(const QVariant& value)
         ShowEditValue();
         RaiseNotInList();
     }
-    TakeEntry(outcome, dsmExternal);
+    TakeEntry(outcome, dsmExternal, false);
 }
 
 void TVoCustomLookupComboBox::SetText(const QString& text)

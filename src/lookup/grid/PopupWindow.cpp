@@ -149,7 +149,7 @@ void TVoPopupEditPopupWindow::mousePressEvent(QMouseEvent* event)
         FGrip = {event->globalPosition().toPoint(), size()};
     TrackMouse(event->pos());
     if (!rect().contains(event->pos()))
-        FComboBox.PopupClickedAway(event->globalPosition().toPoint());
+        FComboBox.PopupClickedAway();
     TEditPopupWindow::mousePressEvent(event);
 }
 

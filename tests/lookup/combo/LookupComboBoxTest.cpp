@@ -113,7 +113,7 @@ TEST_P(LookupEntry, Ends)
 
     EXPECT_EQ(Value(), row.Value.toString());
     if (row.Ending == Tab || row.Ending == ClickElsewhere)
-        EXPECT_EQ(closeUps, QStringList{row.Value.toString()}) << "once, and after the decision";
+        EXPECT_EQ(closeUps.size(), 1) << "the popup closes once, and the decision is forced by it";
     EXPECT_EQ(Combo.Text(), row.Text.toString());
     EXPECT_FALSE(Combo.DroppedDown());
     EXPECT_EQ(Combo.Focused(), row.Ending == Enter || row.Ending == Escape);

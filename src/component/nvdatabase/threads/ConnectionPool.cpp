@@ -40,16 +40,23 @@ TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono:
 
 TnvMSConnectionPool::~TnvMSConnectionPool()
 {
-    {
-        const TRegistryLock lock;
+    // One that its ending thread is still rolling back is freed by that thread, and one that another thread is freeing
+    // by that one; they leave the pool as they go, and are waited for. One that a thread takes meanwhile goes next.
+    const TRegistryLock lock;
+    for (;;) {
         TThreadedObjectList connections(FListConnections.begin(), FListConnections.end());
         if (FMSConnection)
             connections.insert(connections.begin(), FMSConnection);
+        if (connections.empty())
+            return;
         TThreadedObjects::Free(connections);
+        RegistrySection().WaitUntil([this] {
+            const auto isGoing = [](const TnvMSConnection* connection) {
+                return connection->IsBeingFreed() || connection->IsFinishing();
+            };
+            return std::ranges::none_of(FListConnections, isGoing) && !(FMSConnection && isGoing(FMSConnection));
+        });
     }
-    // Those that another thread frees leave the pool as they go.
-    const TRegistryLock lock;
-    RegistrySection().WaitUntil([this] { return FListConnections.empty() && !FMSConnection; });
 }
 
 TnvMSConnection& TnvMSConnectionPool::AcquireConnection()

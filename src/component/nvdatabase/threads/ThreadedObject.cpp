@@ -125,14 +125,21 @@ void TThreadedObjects::ReleaseCurrentThread()
         if (binding.Thread != CurrentThreadId())
             continue;
         Unbind(*binding.Object);
+        bool isReleased = true;
         try {
             binding.Object->ReleaseFromThread();
         } catch (const std::exception&) {
-            continue; // One bad object does not hold up the rest.
+            isReleased = false; // One bad object does not hold up the rest.
         }
+        if (binding.Condemned) {
+            condemned.push_back(binding.Object);
+            continue;
+        }
+        if (!isReleased)
+            continue;
         if (released.Objects.empty())
             released.Group = binding.Group;
-        (binding.Condemned ? condemned : released.Objects).push_back(binding.Object);
+        released.Objects.push_back(binding.Object);
     }
     AddReleasedSet(std::move(released));
     Free(condemned);

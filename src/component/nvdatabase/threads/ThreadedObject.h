@@ -32,6 +32,8 @@ public:
 
     /// Taken out of the registry to be freed: nobody else may hand it out or free it. Under the lock.
     bool IsBeingFreed() const { return FBeingFreed; }
+    /// Its ending thread is finishing it, and frees it afterwards if it was to be freed meanwhile. Under the lock.
+    bool IsFinishing() const { return FFinishing; }
 
 protected:
     InvThreadedObject() = default;
