@@ -32,7 +32,7 @@ TEST_F(LookupComboBox, ThreeQuickKeysMakeOneQuery)
     EXPECT_EQ(Grid().ActiveNode(), 0);
 }
 
-enum class TEnding { Enter, Tab, Escape, FocusLoss, ClickElsewhere };
+enum class TEnding { Enter, Tab, Escape, FocusLoss, ClickElsewhere, ClickBesideThenFocusLoss };
 
 struct TEntryCase {
     const char* Name;
@@ -63,6 +63,7 @@ constexpr TEntryCase EntryCases[] = {
     {"FreeMatchEnter", true, u"ap", true, Enter, u"A01", u"A01 - Apple"},
     {"FreeMatchTab", true, u"ap", true, Tab, u"A01", u"A01 - Apple"},
     {"FreeMatchClickElsewhere", true, u"ap", true, ClickElsewhere, u"A01", u"A01 - Apple"},
+    {"FreeMatchClickBesideThenFocusLoss", true, u"ap", true, ClickBesideThenFocusLoss, u"ap", u"ap"},
     {"FreeEnter", true, u"zz", true, Enter, u"zz", u"zz"},
     {"FreeTab", true, u"zz", true, Tab, u"zz", u"zz"},
     {"FreeFocusLoss", true, u"zz", true, FocusLoss, u"zz", u"zz"},
@@ -74,12 +75,20 @@ class LookupEntry : public TComboTest, public ::testing::WithParamInterface<TEnt
 protected:
     void End(TEnding ending)
     {
-        if (ending == ClickElsewhere)
+        if (ending == ClickElsewhere) {
             ClickNext();
-        else if (ending == FocusLoss)
+        } else if (ending == ClickBesideThenFocusLoss) {
+            // A press where nothing takes the focus closes the popup; the focus leaves later, with it closed.
+            const QPoint point(40, 5);
+            QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+                Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+            QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
             Next.setFocus(Qt::MouseFocusReason);
-        else
+        } else if (ending == FocusLoss) {
+            Next.setFocus(Qt::MouseFocusReason);
+        } else {
             PressKey(ending == Enter ? Qt::Key_Return : (ending == Tab ? Qt::Key_Tab : Qt::Key_Escape));
+        }
         ProcessEvents();
     }
 
