@@ -149,7 +149,10 @@ void TVoCustomLookupComboBox::PopupClickedAway()
         return;
     FWasDroppedDown = true;
     if (!FPressEnd)
-        FPressEnd = new TPressEnd(*this, [this] { FWasDroppedDown = false; });
+        FPressEnd = new TPressEnd(*this, [this] {
+            FWasDroppedDown = false;
+            FPressEnd.clear();
+        });
 }
 
 void TVoCustomLookupComboBox::DoFocusLost()
@@ -157,13 +160,19 @@ void TVoCustomLookupComboBox::DoFocusLost()
     // A cell and a detached grid have their entry validated like any editor's. Without typing there is nothing to
     // decide: a row that the pointer rests on in an open list has not been chosen. A choice under way decides alone.
     FWasDroppedDown |= DroppedDown();
-    if (!FStates.Has(disInEntrySelection)) {
-        if (IsInplace() || IsDetached())
-            PostPendingEdit();
-        else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
-            ResetEditValue();
+    try {
+        if (!FStates.Has(disInEntrySelection)) {
+            if (IsInplace() || IsDetached())
+                PostPendingEdit();
+            else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
+                ResetEditValue();
+        }
+        CloseUp(crClose);
+    } catch (...) {
+        // A refused one keeps the focus, and brings no exit to forget the popup.
+        FWasDroppedDown = false;
+        throw;
     }
-    CloseUp(crClose);
 }
 
 void TVoCustomLookupComboBox::DoExit()

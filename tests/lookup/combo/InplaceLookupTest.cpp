@@ -127,7 +127,7 @@ TEST_F(InplaceLookup, AClickIntoAnotherCellTakesTheHighlightedRowWhichTheCellSho
 
     EXPECT_EQ(View->currentIndex().column(), 1);
     EXPECT_EQ(Item(), u"C01"_s);
-    EXPECT_EQ(seenByHost.size(), 1) << "as the popup closed";
+    EXPECT_EQ(seenByHost, QStringList{u"B01"_s}) << "once, as the popup closed";
     EXPECT_EQ(PaintedText(*View, 0, 0), u"C01 - Češnja"_s);
     Lines.Post();
     EXPECT_EQ(PaintedText(*View, 0, 0), u"C01"_s);

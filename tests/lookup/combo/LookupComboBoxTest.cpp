@@ -121,8 +121,10 @@ TEST_P(LookupEntry, Ends)
     End(row.Ending);
 
     EXPECT_EQ(Value(), row.Value.toString());
+    // After Tab OnCloseUp sees the choice. A click closes the popup first, and the choice that follows is forced by
+    // the popup that was open, which sends no second one.
     if (row.Ending == Tab || row.Ending == ClickElsewhere)
-        EXPECT_EQ(closeUps.size(), 1) << "the popup closes once, and the decision is forced by it";
+        EXPECT_EQ(closeUps, QStringList{row.Ending == Tab ? row.Value.toString() : u"B01"_s});
     EXPECT_EQ(Combo.Text(), row.Text.toString());
     EXPECT_FALSE(Combo.DroppedDown());
     EXPECT_EQ(Combo.Focused(), row.Ending == Enter || row.Ending == Escape);
@@ -324,6 +326,30 @@ TEST_F(LookupComboBox, OnCloseUpTakesAChoiceBack)
         EXPECT_EQ(Value(), u"B01"_s);
         EXPECT_EQ(Provider().GetResultValue(), QVariant(u"B01"_s));
     }
+}
+
+TEST_F(LookupComboBox, ARefusedFocusLossLeavesTheNextOneToTheStateOfThePopupThen)
+{
+    AllowFreeEntry();
+    Combo.SetEditValue(u"B01"_s);
+    Search(u"zz"_s);
+    Combo.Properties().OnValidate = [](TCustomEdit&, TEditValidation& validation) {
+        validation = {{}, true, u"Ni na zalogi."_s};
+    };
+    Next.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return Combo.Focused(); }));
+    EXPECT_THAT(TakeShownErrors(), ElementsAre(u"Ni na zalogi."_s));
+
+    Combo.Properties().OnValidate = {};
+    Search(u"ap"_s);
+    PressKey(Qt::Key_F4);
+    ASSERT_FALSE(Combo.DroppedDown());
+    QStringList closeUps;
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { closeUps << Value(); };
+    Next.setFocus(Qt::OtherFocusReason);
+    ProcessEvents();
+    EXPECT_EQ(Value(), u"ap"_s) << "with the popup closed, free entry keeps the text";
+    EXPECT_EQ(closeUps, QStringList{u"ap"_s});
 }
 
 TEST_F(LookupComboBox, AFocusLossDuringTheChoiceDoesNotDecideTheEntryAgain)
