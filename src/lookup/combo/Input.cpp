@@ -37,8 +37,8 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
         view->OnKeyDown(key);
 }
 
-/// Runs a function once the mouse buttons that are down now are up, wherever they are let go, unless its owner is
-/// gone by then.
+/// Runs a function once the mouse buttons that are down now are up, wherever they are let go. Deleting it forgets
+/// the press.
 class TPressEnd final : public QObject {
 public:
     TPressEnd(QObject& owner, std::function<void()> onEnd)
@@ -48,20 +48,25 @@ public:
         qApp->installEventFilter(this);
     }
 
+    ~TPressEnd() override { qApp->removeEventFilter(this); }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton) {
-            qApp->removeEventFilter(this);
-            FOnEnd();
-            deleteLater();
-        }
+        const bool isOver = event->type() == QEvent::MouseButtonRelease
+            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton;
+        if (!isOver || std::exchange(FIsOver, true))
+            return false;
+        deleteLater();
+        // The function may delete the owner, and this with it.
+        const std::function<void()> onEnd = FOnEnd;
+        Guarded(onEnd);
         return false;
     }
 
 private:
     std::function<void()> FOnEnd;
+    bool FIsOver = false;
 };
 
 } // namespace
@@ -144,15 +149,30 @@ bool TVoCustomLookupComboBox::InnerEvent(QEvent& event)
 void TVoCustomLookupComboBox::PopupClickedAway()
 {
     // The press closes the popup before it moves the focus: the loss of the focus that it brings is one with the
-    // popup open. A press that moves no focus leaves nothing behind once the button is up.
+    // popup open, and the popup's OnCloseUp comes after the choice that this loss makes. A press that moves no focus
+    // leaves nothing behind once it is over, and its OnCloseUp comes then.
     if (!DroppedDown() || !Focused() || QGuiApplication::mouseButtons() == Qt::NoButton)
         return;
     FWasDroppedDown = true;
+    FIsCloseUpHeld = true;
     if (!FPressEnd)
         FPressEnd = new TPressEnd(*this, [this] {
-            FWasDroppedDown = false;
             FPressEnd.clear();
+            ForgetPressBeside();
         });
+}
+
+void TVoCustomLookupComboBox::ForgetPressBeside()
+{
+    delete FPressEnd.data();
+    FWasDroppedDown = false;
+    SendHeldCloseUp();
+}
+
+void TVoCustomLookupComboBox::SendHeldCloseUp()
+{
+    if (std::exchange(FIsCloseUpHeld, false))
+        TriggerOnCloseUp(false);
 }
 
 void TVoCustomLookupComboBox::DoFocusLost()
@@ -161,13 +181,17 @@ void TVoCustomLookupComboBox::DoFocusLost()
     // decide: a row that the pointer rests on in an open list has not been chosen. A choice under way decides alone.
     FWasDroppedDown |= DroppedDown();
     try {
-        if (!FStates.Has(disInEntrySelection)) {
-            if (IsInplace() || IsDetached())
-                PostPendingEdit();
-            else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
-                ResetEditValue();
-        }
-        CloseUp(crClose);
+        Finally(
+            [&] {
+                if (!FStates.Has(disInEntrySelection)) {
+                    if (IsInplace() || IsDetached())
+                        PostPendingEdit();
+                    else if (ModifiedAfterEnter() && !AcceptEntry(dsmFocusChange, FWasDroppedDown))
+                        ResetEditValue();
+                }
+                CloseUp(crClose);
+            },
+            [&] { SendHeldCloseUp(); });
     } catch (...) {
         // A refused one keeps the focus, and brings no exit to forget the popup.
         FWasDroppedDown = false;

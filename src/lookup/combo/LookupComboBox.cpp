@@ -178,7 +178,16 @@ void TVoCustomLookupComboBox::CloseUp(TCloseUpReason reason)
             if (dropsText)
                 ResetEditValue();
         },
-        [&] { RunCloseUp([&] { TDropDownEdit::CloseUp(reason); }); });
+        [&] {
+            if (!FIsCloseUpHeld) {
+                RunCloseUp([&] { TDropDownEdit::CloseUp(reason); });
+                return;
+            }
+            // A press beside the popup closes it: the host hears of it once the press has had its effect.
+            const TEditEvent onCloseUp = std::exchange(Properties().OnCloseUp, {});
+            const auto restore = qScopeGuard([&] { Properties().OnCloseUp = onCloseUp; });
+            TDropDownEdit::CloseUp(reason);
+        });
 }
 
 void TVoCustomLookupComboBox::ShowProgress(int current, int total, bool reliable)

@@ -141,7 +141,8 @@ public:
     void RefreshDisplayValue();
 
     /// A press beside the open popup closes it before it moves the focus. Until the button is up, and then until the
-    /// exit, a loss of the focus is decided as with the popup open.
+    /// exit, a loss of the focus is decided as with the popup open. The popup's OnCloseUp waits for that decision, or
+    /// else for the button to come up.
     void PopupClickedAway();
 
     bool FocusNextOnEnter = false;
@@ -223,6 +224,8 @@ private:
     void NoteLookupRecord(const QVariantList& row);
     bool EditBoundRecord();
     void RunCloseUp(const std::function<void()>& closeUp);
+    void ForgetPressBeside();
+    void SendHeldCloseUp();
     [[noreturn]] void RaiseNotInList();
 
     void SetExternalValue(const QVariant& value);
@@ -263,6 +266,8 @@ private:
     /// The popup was open when the focus began to leave.
     bool FWasDroppedDown = false;
     QPointer<QObject> FPressEnd;
+    /// A press beside the popup has closed it, and its OnCloseUp is still to come.
+    bool FIsCloseUpHeld = false;
     bool FUndoCalledDuringCloseUp = false;
     bool FMouseActivated = false;
 };

@@ -112,7 +112,10 @@ TEST_F(InplaceLookup, AClickIntoAnotherCellTakesTheHighlightedRowWhichTheCellSho
 {
     ShowLines();
     QStringList seenByHost;
-    Column->OnCloseUp = [&](TCustomEdit&) { seenByHost << Item(); };
+    Column->OnCloseUp = [&](TCustomEdit& editor) {
+        const bool isChanged = dynamic_cast<TVoCustomLookupComboBox&>(editor).LookupValueChanged();
+        seenByHost << Item() + (isChanged ? u" changed"_s : QString());
+    };
     Search(Edit(*View, 0), u"če"_s);
     ASSERT_TRUE(Column->Lookup().Grid()->isVisible());
 
@@ -127,7 +130,7 @@ TEST_F(InplaceLookup, AClickIntoAnotherCellTakesTheHighlightedRowWhichTheCellSho
 
     EXPECT_EQ(View->currentIndex().column(), 1);
     EXPECT_EQ(Item(), u"C01"_s);
-    EXPECT_EQ(seenByHost, QStringList{u"B01"_s}) << "once, as the popup closed";
+    EXPECT_EQ(seenByHost, QStringList{u"C01 changed"_s}) << "once, after the choice";
     EXPECT_EQ(PaintedText(*View, 0, 0), u"C01 - Češnja"_s);
     Lines.Post();
     EXPECT_EQ(PaintedText(*View, 0, 0), u"C01"_s);

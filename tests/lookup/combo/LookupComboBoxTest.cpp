@@ -78,11 +78,15 @@ protected:
         if (ending == ClickElsewhere) {
             ClickNext();
         } else if (ending == ClickBesideThenFocusLoss) {
-            // A press where nothing takes the focus closes the popup; the focus leaves later, with it closed.
+            // A press where nothing takes the focus closes the popup, which the host hears of as the button comes
+            // up; the focus leaves later, with the popup closed.
             const QPoint point(40, 5);
             QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
                 Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+            EXPECT_FALSE(Combo.DroppedDown());
+            EXPECT_THAT(CloseUpsSeen, IsEmpty());
             QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
+            EXPECT_EQ(CloseUpsSeen, QStringList{u"B01"_s});
             Next.setFocus(Qt::MouseFocusReason);
         } else if (ending == FocusLoss) {
             Next.setFocus(Qt::MouseFocusReason);
@@ -102,6 +106,14 @@ protected:
         Next.setFocus(Qt::MouseFocusReason);
         QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
     }
+
+    /// The value that OnCloseUp sees, and whether LookupValueChanged says that it has changed.
+    static QString Seen(QStringView value, bool isChanged)
+    {
+        return value.toString() + (isChanged ? u" changed"_s : QString());
+    }
+
+    QStringList CloseUpsSeen;
 };
 
 TEST_P(LookupEntry, Ends)
@@ -116,15 +128,19 @@ TEST_P(LookupEntry, Ends)
         Combo.Lookup().TypingTimeout = Never;
         TypeText(row.Typed.toString());
     }
-    QStringList closeUps;
-    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { closeUps << Value(); };
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { CloseUpsSeen << Seen(Value(), Combo.LookupValueChanged()); };
     End(row.Ending);
 
     EXPECT_EQ(Value(), row.Value.toString());
-    // After Tab OnCloseUp sees the choice. A click closes the popup first, and the choice that follows is forced by
-    // the popup that was open, which sends no second one.
+    // After Tab and after a click into another control, OnCloseUp comes once and sees the choice. Escape leaves the
+    // previous value, and tells of the popup that it closes.
+    const QString chosen = Seen(row.Value, row.Value != u"B01");
     if (row.Ending == Tab || row.Ending == ClickElsewhere)
-        EXPECT_EQ(closeUps, QStringList{row.Ending == Tab ? row.Value.toString() : u"B01"_s});
+        EXPECT_EQ(CloseUpsSeen, QStringList{chosen});
+    else if (row.Ending == Escape)
+        EXPECT_EQ(CloseUpsSeen, row.WaitsForPopup ? QStringList{u"B01"_s} : QStringList());
+    else if (row.Ending == ClickBesideThenFocusLoss)
+        EXPECT_EQ(CloseUpsSeen, (QStringList{u"B01"_s, chosen}));
     EXPECT_EQ(Combo.Text(), row.Text.toString());
     EXPECT_FALSE(Combo.DroppedDown());
     EXPECT_EQ(Combo.Focused(), row.Ending == Enter || row.Ending == Escape);
