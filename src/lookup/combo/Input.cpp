@@ -37,8 +37,9 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
         view->OnKeyDown(key);
 }
 
-/// Runs a function once the mouse buttons that are down now are up, wherever they are let go. Deleting it forgets
-/// the press.
+/// Runs a function once the press that is under way is over: when the mouse buttons that are down now are up,
+/// wherever they are let go, at the next key press, or when the application loses the focus, since the button then
+/// comes up in another program. Deleting it forgets the press.
 class TPressEnd final : public QObject {
 public:
     TPressEnd(QObject& owner, std::function<void()> onEnd)
@@ -53,8 +54,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool isOver = event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton;
+        const QEvent::Type type = event->type();
+        const bool isOver = type == QEvent::KeyPress || type == QEvent::ApplicationDeactivate
+            || (type == QEvent::MouseButtonRelease
+                && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton);
         if (!isOver || std::exchange(FIsOver, true))
             return false;
         deleteLater();

@@ -155,6 +155,7 @@ TEditPopupWindow* TVoCustomLookupComboBox::CreatePopupWindow()
 void TVoCustomLookupComboBox::DoInitPopup()
 {
     const std::function<void()> open = std::exchange(FOpenForPopup, {});
+    ForgetPressBeside();
     TDropDownEdit::DoInitPopup();
     ResetLookupValueChanged();
     RememberOldValue();

@@ -140,9 +140,9 @@ public:
     /// Shows the value's text anew, as the data source has changed.
     void RefreshDisplayValue();
 
-    /// A press beside the open popup closes it before it moves the focus. Until the button is up, and then until the
-    /// exit, a loss of the focus is decided as with the popup open. The popup's OnCloseUp waits for that decision, or
-    /// else for the button to come up.
+    /// A press beside the open popup closes it before it moves the focus. Until the press is over (the button up, a
+    /// key pressed, the application left or the popup open again), and then until the exit, a loss of the focus is
+    /// decided as with the popup open. The popup's OnCloseUp waits for that decision, or else for the press's end.
     void PopupClickedAway();
 
     bool FocusNextOnEnter = false;

@@ -368,6 +368,41 @@ TEST_F(LookupComboBox, ARefusedFocusLossLeavesTheNextOneToTheStateOfThePopupThen
     EXPECT_EQ(closeUps, QStringList{u"ap"_s});
 }
 
+TEST_F(LookupComboBox, APressBesideThePopupIsOverWithoutARelease)
+{
+    // The press may land on another program's window, which comes to the front and takes the release. The
+    // off-screen platform always has a window of ours in front, so the test tells what Qt tells when it has not.
+    const std::pair<const char*, std::function<void()>> pressEnds[] = {
+        {"the application loses the focus",
+            [] {
+                QEvent deactivated(QEvent::ApplicationDeactivate);
+                QCoreApplication::sendEvent(qApp, &deactivated);
+            }},
+        {"a key is pressed", [] { PressKey(Qt::Key_Left); }},
+    };
+    AllowFreeEntry();
+    QStringList closeUps;
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { closeUps << Value(); };
+    for (const auto& [name, endPress] : pressEnds) {
+        SCOPED_TRACE(name);
+        Combo.SetEditValue(u"B01"_s);
+        Combo.setFocus();
+        Combo.SelectAll();
+        Search(u"ap"_s);
+        closeUps.clear();
+        const QPoint beside(40, 5);
+        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(beside)));
+        endPress();
+        EXPECT_EQ(closeUps, QStringList{u"B01"_s}) << "the popup has closed";
+        Next.setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        EXPECT_EQ(Value(), u"ap"_s) << "with the popup closed, free entry keeps the text";
+        EXPECT_EQ(closeUps, (QStringList{u"B01"_s, u"ap"_s}));
+        QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, beside);
+    }
+}
+
 TEST_F(LookupComboBox, AFocusLossDuringTheChoiceDoesNotDecideTheEntryAgain)
 {
     Combo.SetEditValue(u"B01"_s);
