@@ -27,11 +27,11 @@ constexpr TModifier Modifiers[] = {
 /// where a key is.
 quint32 DigitKeyOf(const QKeyEvent& key)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     // A virtual key stays the digit's or the letter's with Shift or AltGr; the keypad's have their own.
     const quint32 virtualKey = key.nativeVirtualKey();
     return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z') ? virtualKey : 0;
-#else
+#elif defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // The keycodes of X and Wayland run from 10 for the 1 key to 19 for the 0 key.
     constexpr quint32 keyOfOne = 10;
     constexpr quint32 keyOfZero = 19;
@@ -39,6 +39,10 @@ quint32 DigitKeyOf(const QKeyEvent& key)
     if (keycode < keyOfOne || keycode > keyOfZero)
         return 0;
     return keycode == keyOfZero ? '0' : '1' + (keycode - keyOfOne);
+#else
+    // Other platforms number their keys otherwise; what the key types has to do.
+    Q_UNUSED(key);
+    return 0;
 #endif
 }
 

@@ -139,10 +139,20 @@ TEST_F(LookupSettings, AShortcutReachesTheHostOnceAndTheEditorToo)
     EXPECT_THAT(shortCuts, ElementsAre(0x6046, 0x4041));
 }
 
+enum class TPlatform { Linux, Windows, Other };
+
+#if defined(Q_OS_WIN)
+constexpr TPlatform ThisPlatform = TPlatform::Windows;
+#elif defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+constexpr TPlatform ThisPlatform = TPlatform::Linux;
+#else
+constexpr TPlatform ThisPlatform = TPlatform::Other;
+#endif
+
 /// A key as a platform reports it, with the codes of its own that QTest cannot give.
 struct TNativeKey {
     const char* Name;
-    bool IsWindows;
+    TPlatform Platform;
     Qt::Key Key;
     Qt::KeyboardModifiers Modifiers;
     quint32 ScanCode;
@@ -156,30 +166,29 @@ TEST_F(LookupSettings, AShortcutNamesTheKeyNotWhatItTypes)
     constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     constexpr Qt::KeyboardModifiers ctrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    using enum TPlatform;
     const TNativeKey keys[] = {
         // X and Wayland: the scan code is the keycode, the virtual key the symbol typed.
-        {"Shift+1 types !", false, Qt::Key_Exclam, ctrlShift, 10, 0x21, u"!", 0x6031},
-        {"Shift+0 types )", false, Qt::Key_ParenRight, ctrlShift, 19, 0x29, u")", 0x6030},
-        {"1 types & on a French layout", false, Qt::Key_Ampersand, ctrl, 10, 0x26, u"&", 0x4031},
-        {"the keypad's 1", false, Qt::Key_1, ctrlKeypad, 87, 0xffb1, u"1", 0},
-        {"! of its own key", false, Qt::Key_Exclam, ctrlShift, 61, 0x21, u"!", 0},
-        {"a letter", false, Qt::Key_F, ctrlShift, 41, 0x46, u"F", 0x6046},
+        {"Shift+1 types !", Linux, Qt::Key_Exclam, ctrlShift, 10, 0x21, u"!", 0x6031},
+        {"Shift+0 types )", Linux, Qt::Key_ParenRight, ctrlShift, 19, 0x29, u")", 0x6030},
+        {"1 types & on a French layout", Linux, Qt::Key_Ampersand, ctrl, 10, 0x26, u"&", 0x4031},
+        {"the keypad's 1", Linux, Qt::Key_1, ctrlKeypad, 87, 0xffb1, u"1", 0},
+        {"! of its own key", Linux, Qt::Key_Exclam, ctrlShift, 61, 0x21, u"!", 0},
+        {"a letter", Linux, Qt::Key_F, ctrlShift, 41, 0x46, u"F", 0x6046},
         // Windows: the virtual key is the key's.
-        {"Windows, Shift+1 types !", true, Qt::Key_Exclam, ctrlShift, 0x02, 0x31, u"!", 0x6031},
-        {"Windows, the keypad's 1", true, Qt::Key_1, ctrlKeypad, 0x4f, 0x61, u"1", 0},
-        {"Windows, a letter", true, Qt::Key_F, ctrlShift, 0x21, 0x46, u"F", 0x6046},
-        {"Windows, AltGr+V types @", true, Qt::Key_At, ctrl | Qt::AltModifier, 0x2f, 0x56, u"@", 0xC056},
+        {"Windows, Shift+1 types !", Windows, Qt::Key_Exclam, ctrlShift, 0x02, 0x31, u"!", 0x6031},
+        {"Windows, the keypad's 1", Windows, Qt::Key_1, ctrlKeypad, 0x4f, 0x61, u"1", 0},
+        {"Windows, a letter", Windows, Qt::Key_F, ctrlShift, 0x21, 0x46, u"F", 0x6046},
+        {"Windows, AltGr+V types @", Windows, Qt::Key_At, ctrl | Qt::AltModifier, 0x2f, 0x56, u"@", 0xC056},
+        // Elsewhere the codes of X mean nothing: only what the key types counts.
+        {"elsewhere, the 1 key's code of X", Other, Qt::Key_Exclam, ctrlShift, 10, 0x21, u"!", 0},
+        {"elsewhere, a digit typed", Other, Qt::Key_1, ctrl, 18, 0x31, u"1", 0x4031},
     };
-#ifdef Q_OS_WIN
-    constexpr bool isWindows = true;
-#else
-    constexpr bool isWindows = false;
-#endif
     TShortCut seen = 0;
     GlobalEventHandlerRegistry().RegisterHandler_PropertiesOnGlobalShortCut(
         [&](TVoCustomLookupComboBox&, TShortCut shortCut) { seen = shortCut; });
     for (const TNativeKey& key : keys) {
-        if (key.IsWindows != isWindows)
+        if (key.Platform != ThisPlatform)
             continue;
         seen = 0;
         // Qt asks the window first, as for any key that could be a shortcut.
