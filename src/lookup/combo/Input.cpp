@@ -54,8 +54,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // A key that an action takes comes as no KeyPress, but it is announced.
         const QEvent::Type type = event->type();
-        const bool isOver = type == QEvent::KeyPress || type == QEvent::ApplicationDeactivate
+        const bool isOver = type == QEvent::ShortcutOverride || type == QEvent::KeyPress
+            || type == QEvent::ApplicationDeactivate
             || (type == QEvent::MouseButtonRelease
                 && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton);
         if (!isOver || std::exchange(FIsOver, true))
