@@ -267,6 +267,7 @@ TEST_F(PoolThreaded, ADatabaseFreedAfterTerminatingWaitsForTheQueriesOfItsThread
         5, [&answer, asked = database.get()](TnvThreadBase&) { answer = asked->GetIntValue(u"select 42"_s, 0); });
     ASSERT_TRUE(hold.WaitUntilReached());
 
+    // The answer comes a second later, unless the database is freed before that.
     std::mutex lock;
     std::condition_variable changed;
     bool freed = false;
