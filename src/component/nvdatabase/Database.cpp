@@ -51,6 +51,8 @@ TnvDatabase::TnvDatabase(QObject* owner)
 
 TnvDatabase::~TnvDatabase()
 {
+    // A thread that has been told to terminate may still be querying: all of this object stays until it has ended.
+    FPool->WaitForTerminatedThreads();
     if (DefaultDatabase == this)
         TSaveTransLogThread::WaitForAll();
     // A thread without a connection has nothing to end, and must not wait for one here.

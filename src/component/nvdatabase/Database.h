@@ -40,7 +40,9 @@ class TnvDatabase : public TnvDatabaseBase {
 
 public:
     explicit TnvDatabase(QObject* owner = nullptr);
-    /// Commits the calling thread's open transaction.
+    /// Waits first for the threads that have been told to terminate and still use a connection of the object, and
+    /// for those that are ending and still finish one, as long as they take. Then it commits the calling thread's
+    /// open transaction and frees the connections.
     ~TnvDatabase() override;
 
     // Settings

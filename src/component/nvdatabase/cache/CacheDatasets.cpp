@@ -5,6 +5,7 @@
 #include "component/nvdatabase/cache/CacheDatasetsThreadPool.h"
 #include "component/nvdatabase/cache/CacheLock.h"
 #include "component/nvdatabase/threads/ThreadBase.h"
+#include "component/nvdatabase/threads/ThreadRunner.h"
 #include "platform/DelimitedText.h"
 #include "platform/Text.h"
 
@@ -13,6 +14,12 @@ namespace korvale {
 using enum TCacheState;
 
 namespace {
+
+// One that has been told to end has left the registry, but may still be reading through its cache.
+bool AnyWorkerExists()
+{
+    return TnvThreadBase::ThreadCount() > 0 || TThreadRunner::AnyRunning();
+}
 
 bool IsInUse(const TVirtualTableCache& copy)
 {
@@ -122,13 +129,13 @@ void TCacheDatasets::FreeAllDatasets()
 
 void TCacheDatasets::RemovesCache()
 {
-    if (TnvThreadBase::ThreadCount() == 0)
+    if (!AnyWorkerExists())
         FreeAllDatasets();
 }
 
 void TCacheDatasets::RemoveCopies(const std::function<bool(const TVirtualTableCache&)>& unwanted)
 {
-    if (TnvThreadBase::ThreadCount() == 0)
+    if (!AnyWorkerExists())
         ForEachDataset([&](TnvDatasetCache& dataSet) { dataSet.DropCopies(unwanted); });
 }
 
@@ -205,7 +212,6 @@ void TCacheDatasets::Initialize()
 void TCacheDatasets::Finalize()
 {
     CacheDatasetsThreadPool().FreeAllClasses();
-    FreeAllDatasets();
 }
 
 } // namespace korvale

@@ -82,7 +82,8 @@ public:
     static void DBChecks(bool force);
     static void pSV_TableChgLogChk(int secondsPassed, QString& changed);
 
-    // These four do nothing while a worker thread of the framework exists.
+    // These four do nothing while a worker thread of the framework exists: one that has been told to end exists
+    // until it has ended.
     static void RemovesCache();
     static void RemovesCacheExpired();
     static void RemovesCacheTrash();
@@ -99,7 +100,7 @@ public:
 
     /// Starts the poll anew, as the first use of the cache does by itself.
     static void Initialize();
-    /// Frees the pooled caches, and the datasets of the others, while their databases still exist.
+    /// Frees the pooled caches: those that worker threads are using as their threads end, with their datasets.
     static void Finalize();
 
 protected:

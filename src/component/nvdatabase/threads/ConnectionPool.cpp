@@ -40,10 +40,12 @@ TnvMSConnectionPool::TnvMSConnectionPool(TnvDatabaseBase& database, std::chrono:
 
 TnvMSConnectionPool::~TnvMSConnectionPool()
 {
-    // One that its ending thread is still rolling back is freed by that thread, and one that another thread is freeing
-    // by that one; they leave the pool as they go, and are waited for. One that a thread takes meanwhile goes next.
+    // One that a terminated thread uses, or that its ending thread is still rolling back, is freed by that thread,
+    // and one that another thread is freeing by that one; they leave the pool as they go, and are waited for. One
+    // that a thread takes meanwhile goes next.
     const TRegistryLock lock;
     for (;;) {
+        WaitForTerminatedThreads();
         TThreadedObjectList connections(FListConnections.begin(), FListConnections.end());
         if (FMSConnection)
             connections.insert(connections.begin(), FMSConnection);
@@ -122,6 +124,16 @@ void TnvMSConnectionPool::FreeUnusedConnections()
         if (TnvMSConnection* connection = *idle; !TnvThreadBase::MatchAndFreeReleasedObject(*connection))
             TThreadedObjects::Free({connection});
     }
+}
+
+void TnvMSConnectionPool::WaitForTerminatedThreads()
+{
+    const TRegistryLock lock;
+    RegistrySection().WaitUntil([this] {
+        return std::ranges::none_of(FListConnections, [](const TnvMSConnection* connection) {
+            return connection->IsFinishing() || TThreadedObjects::IsHeldByTerminatedThread(*connection);
+        });
+    });
 }
 
 TnvMSConnection& TnvMSConnectionPool::Acquire(std::optional<int> cap)

@@ -18,7 +18,7 @@ class TnvMSConnectionPool {
 public:
     explicit TnvMSConnectionPool(
         TnvDatabaseBase& database, std::chrono::milliseconds cleanUpInterval = std::chrono::minutes(2));
-    /// Frees every connection; no thread may be using one.
+    /// Frees every connection, after WaitForTerminatedThreads; no other thread may be using one.
     ~TnvMSConnectionPool();
     Q_DISABLE_COPY_MOVE(TnvMSConnectionPool)
 
@@ -39,6 +39,9 @@ public:
     /// Frees those released more than two minutes ago, with their released sets. Runs at every use of the pool,
     /// and from a timer where the main thread has an event loop.
     void FreeUnusedConnections();
+    /// Returns when no other thread that has been told to terminate uses a connection any more, and no ending
+    /// thread is finishing one. It gives up the registry's lock meanwhile, even if the caller holds it.
+    void WaitForTerminatedThreads();
 
 private:
     friend class TnvMSConnection;

@@ -119,6 +119,9 @@ bool TnvThreadBase::Suspended() const
 
 void TnvThreadBase::Terminate()
 {
+    const TRegistryLock lock;
+    if (FThreadId != 0)
+        TThreadedObjects::NoteTerminated(FThreadId);
     WriteLocked(FTerminated, true);
 }
 

@@ -44,7 +44,8 @@ public:
     /// The thread stops the next time that it asks Terminated.
     void Suspend();
     bool Suspended() const;
-    /// Asks the thread to end. One that has not started will not execute.
+    /// Asks the thread to end. One that has not started will not execute. Until one that runs has ended, a database
+    /// object that is freed waits for it if it still uses one of its connections.
     void Terminate();
     /// When the thread itself asks, it first waits while it is suspended.
     bool Terminated() const;

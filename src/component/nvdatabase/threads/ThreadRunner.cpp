@@ -113,4 +113,10 @@ bool TThreadRunner::RunsCurrentThread()
     return CurrentRun != 0;
 }
 
+bool TThreadRunner::AnyRunning()
+{
+    const TRegistryLock lock;
+    return std::ranges::any_of(Runs(), [](const TRun& run) { return !run.Ended; });
+}
+
 } // namespace korvale

@@ -21,6 +21,8 @@ public:
     static void WaitForGroup(int threadGroup);
 
     static bool RunsCurrentThread();
+    /// Whether a thread has started and not yet ended, its objects released, whether it is registered or not.
+    static bool AnyRunning();
 };
 
 } // namespace korvale

@@ -28,6 +28,7 @@ struct TReleasedSet {
 struct TLists {
     std::vector<TBinding> Bindings;
     std::vector<TReleasedSet> ReleasedSets;
+    std::vector<TThreadId> TerminatedThreads; ///< Until they have released their objects.
 };
 
 // Never destroyed: threads may end while the process does.
@@ -142,6 +143,7 @@ void TThreadedObjects::ReleaseCurrentThread()
         released.Objects.push_back(binding.Object);
     }
     AddReleasedSet(std::move(released));
+    std::erase(Lists().TerminatedThreads, CurrentThreadId());
     Free(condemned);
     RegistrySection().NotifyAll();
 }
@@ -226,6 +228,21 @@ void TThreadedObjects::FreeGroup(int threadGroup)
             unused.insert(unused.end(), set.Objects.begin(), set.Objects.end());
     }
     Free(unused);
+}
+
+void TThreadedObjects::NoteTerminated(TThreadId thread)
+{
+    const TRegistryLock lock;
+    if (std::ranges::count(Lists().TerminatedThreads, thread) == 0)
+        Lists().TerminatedThreads.push_back(thread);
+}
+
+bool TThreadedObjects::IsHeldByTerminatedThread(const InvThreadedObject& object)
+{
+    const TRegistryLock lock;
+    const TBinding* binding = FindBinding(object);
+    return binding && binding->Thread != CurrentThreadId()
+        && std::ranges::count(Lists().TerminatedThreads, binding->Thread) > 0;
 }
 
 int TThreadedObjects::BoundCount()

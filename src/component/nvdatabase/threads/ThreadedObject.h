@@ -69,6 +69,11 @@ public:
     /// The same for every object of the group.
     static void FreeGroup(int threadGroup);
 
+    /// For a thread that is told to terminate while it runs: what it holds is its own until it has ended.
+    static void NoteTerminated(TThreadId thread);
+    /// Whether another thread than the caller, one that has been told to terminate, still holds the object.
+    static bool IsHeldByTerminatedThread(const InvThreadedObject& object);
+
     /// The objects that will be released when their threads end.
     static int BoundCount();
     static int ReleasedSetCount();

@@ -462,6 +462,36 @@ TEST_F(CacheThreaded, NothingIsRemovedWhileAWorkerExists)
     EXPECT_THAT(Items.Query().Copies(), IsEmpty());
 }
 
+TEST_F(CacheThreaded, AWorkersCacheIsNotFreedUnderItsReadByARemovalNorTheUnload)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"terminated and removed",
+            [] {
+                TnvThreadBase::TreadsTerminate(AllThreadGroups);
+                TCacheDatasets::RemovesCache();
+            }},
+        {"unloaded", [] { TCacheDatasets::Finalize(); }},
+    };
+    for (const auto& [way, free] : ways) {
+        SCOPED_TRACE(way);
+        auto hold = Server.Hold({u"from tItem"_s});
+        QPointer<TItemCache> cache;
+        TCachedCopy copy;
+        const auto worker = TnvThreadBase::Create<TTask>(false, [&] {
+            cache = &CacheDatasetsThreadPool().ReturnClassObject<TItemCache>();
+            copy = cache->Items(1);
+        });
+        EXPECT_TRUE(hold.WaitUntilReached());
+        free();
+        hold.Release();
+        worker->WaitFor();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->RecordCount(), 1);
+        EXPECT_EQ(copy->FieldByName(u"acKey"_s).AsString(), u"b"_s);
+        EXPECT_TRUE(cache.isNull()); // With its thread.
+    }
+}
+
 TEST_F(CacheThreaded, AnEndedThreadsCachePassesToTheNextOfItsClass)
 {
     const auto onWorker = [](const std::function<void()>& work) {

@@ -257,6 +257,40 @@ TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
     EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
 }
 
+TEST_F(PoolThreaded, ADatabaseFreedAfterTerminatingWaitsForTheQueriesOfItsThreads)
+{
+    auto database = std::make_unique<TnvDatabase>();
+    fixtures::PointAt(*database, Server);
+    auto hold = Server.Hold({u"select 42"_s});
+    std::atomic<int> answer = 0;
+    const auto worker = TWorker::Start(
+        5, [&answer, asked = database.get()](TnvThreadBase&) { answer = asked->GetIntValue(u"select 42"_s, 0); });
+    ASSERT_TRUE(hold.WaitUntilReached());
+
+    // The answer comes a second later, unless the database is freed before that.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool freed = false;
+    bool freedBeforeTheAnswer = false;
+    std::jthread releasing([&] {
+        std::unique_lock held(lock);
+        freedBeforeTheAnswer = changed.wait_for(held, 1s, [&] { return freed; });
+        held.unlock();
+        hold.Release();
+    });
+    TnvThreadBase::TreadsTerminate(AllThreadGroups);
+    database.reset();
+    {
+        const std::scoped_lock guard(lock);
+        freed = true;
+    }
+    changed.notify_all();
+    releasing.join();
+    worker->WaitFor();
+    EXPECT_FALSE(freedBeforeTheAnswer);
+    EXPECT_EQ(answer, 42);
+}
+
 TEST_F(PoolThreaded, ASetFollowsItsConnectionWithinItsGroupOnly)
 {
     const int spid = ReleaseSet(7);
