@@ -90,7 +90,7 @@ public:
         return index >= 0 && index < Count() ? FPieces[index].Token : none;
     }
 
-    // The farthest token that the questions since the last call looked at, or Count() for what lies beyond.
+    // The farthest token that the questions since the last call looked at; Count() or more for the end.
     qsizetype TakeReach() const { return std::exchange(FReach, -1); }
 
     bool CanBeName() const { return Count() > 0 && Count() < 2 * MaxNameParts; }
