@@ -104,23 +104,26 @@ void BareWork(benchmark::State& state)
     SQLDisconnect(connection.get());
 }
 
+// The first thousand calls or so fill what stays for good, OpenSSL's caches above all: what a second 10,000 calls add
+// after a first 10,000 is what would grow with each call.
 void ManyMarks(benchmark::State& state)
 {
     const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
-    MakeMarks(state, 100);
-    state.counters["before"] = heapInUse();
-    for ([[maybe_unused]] auto iteration : state)
+    MakeMarks(state, 10'000);
+    for ([[maybe_unused]] auto iteration : state) {
+        state.counters["before"] = heapInUse();
         MakeMarks(state, 10'000);
-    state.counters["after"] = heapInUse();
+        state.counters["after"] = heapInUse();
+    }
 }
 
 BENCHMARK(Mark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareWork)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ManyMarks)->Unit(benchmark::kSecond)->Repetitions(1);
+BENCHMARK(ManyMarks)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 const TRatio Cost{"CalcZoi / bare query, PKCS#12 and signature", {"Mark"}, {"BareWork"}, AtMost(1.15)};
-const TRatio Memory{
-    "Heap after 10,000 calls of CalcZoi / before", {"ManyMarks", "after"}, {"ManyMarks", "before"}, AtMost(1.02)};
+const TRatio Memory{"Heap after a second 10,000 calls of CalcZoi / after the first", {"ManyMarks", "after"},
+    {"ManyMarks", "before"}, AtMost(1.01)};
 
 } // namespace
 

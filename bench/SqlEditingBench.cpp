@@ -1,4 +1,5 @@
 #include "Ratio.h"
+#include "common/sql/Criterion.h"
 #include "common/sql/SQL.h"
 #include "platform/Literals.h"
 
@@ -28,6 +29,46 @@ void EditHostileSql(benchmark::State& state)
 BENCHMARK(EditHostileSql)->Arg(2'000)->Arg(20'000);
 const TRatio Growth{"Editing hostile SQL, 10 times the length, warm heap", {"EditHostileSql/20000"},
     {"EditHostileSql/2000"}, AtMost(20)};
+
+// "acKind = 'a' AND (acKey = '0' OR acKey = '1' OR ...)": a key's alternatives beside another criterion, each of
+// which goes with the OR after it, and the last with the parentheses and the AND before them.
+QString Alternatives(qsizetype count)
+{
+    QStringList keys;
+    for (qsizetype key = 0; key < count; ++key)
+        keys << u"acKey = '%1'"_s.arg(key);
+    return u"acKind = 'a' AND ("_s + keys.join(u" OR "_s) + u')';
+}
+
+// "isnull(d, i) = 1 AND d = i AND ...": criteria that go, each after a mention of the field that stays.
+QString Pairs(qsizetype count)
+{
+    return QStringList(count / 2, u"isnull(d, i) = 1 AND d = i"_s).join(u" AND "_s);
+}
+
+void TakeCriteriaOut(benchmark::State& state, const QString& condition, QStringView field)
+{
+    KeepFreedMemory();
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(WithoutCriteria(condition, field));
+}
+
+void TakeAlternativesOut(benchmark::State& state)
+{
+    TakeCriteriaOut(state, Alternatives(state.range()), u"acKey");
+}
+
+void TakePairsOut(benchmark::State& state)
+{
+    TakeCriteriaOut(state, Pairs(state.range()), u"d");
+}
+
+BENCHMARK(TakeAlternativesOut)->Arg(200)->Arg(3'200);
+BENCHMARK(TakePairsOut)->Arg(200)->Arg(3'200);
+const TRatio AlternativesOut{"Taking a key's 3,200 alternatives out / 200, warm heap", {"TakeAlternativesOut/3200"},
+    {"TakeAlternativesOut/200"}, AtMost(24)};
+const TRatio PairsOut{"Taking 1,600 criteria from beside isnull / 100, warm heap", {"TakePairsOut/3200"},
+    {"TakePairsOut/200"}, AtMost(24)};
 
 } // namespace
 } // namespace korvale::bench

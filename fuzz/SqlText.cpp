@@ -1,5 +1,6 @@
 // Statements are edited as text: a lookup's SELECT, a user's WHERE and ORDER BY, a TOP, the fields of a select list.
-// Any text goes through every such edit. The lexer loses no character, and a text without a SELECT is never changed.
+// Any text goes through every such edit. The lexer loses no character, a text without a SELECT is never changed, and
+// taking a field's criteria out of what is left of a condition leaves it as it is.
 
 #include "common/sql/SqlText.h"
 #include "FuzzSupport.h"
@@ -36,6 +37,8 @@ void EditPieces(const QString& sql, const QString& other)
     (void)ConditionMentions(sql, other);
     (void)WithCriterionReplaced(sql, other, {});
     (void)WithCriterionReplaced(sql, other, u"x = 1");
+    const QString kept = WithoutCriteria(sql, other);
+    fuzz::Require(WithoutCriteria(kept, other) == kept, "what is left has no criterion on the field that can go", kept);
 }
 
 void EditStatement(const QString& sql, const QString& other, int limit)

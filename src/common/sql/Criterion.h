@@ -16,7 +16,8 @@ bool ConditionMentions(QStringView condition, QStringView fieldName);
 std::optional<QString> WithCriterionReplaced(QStringView condition, QStringView fieldName, QStringView criterion);
 
 // Every criterion on the field removed as above, wherever it stands; the field's other mentions stay, as in a
-// function's arguments, a CASE or a sub-select.
+// function's arguments, a CASE or a sub-select. A cut costs about what it takes away, so the cost grows with the
+// length of the condition; only a criterion whose value holds others is looked at again after each of their cuts.
 QString WithoutCriteria(QStringView condition, QStringView fieldName);
 
 } // namespace korvale

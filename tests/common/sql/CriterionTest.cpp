@@ -26,5 +26,31 @@ TEST(SqlCriterion, EveryCriterionOnAFieldGoesWithItsJointAndNothingElse)
         EXPECT_EQ(WithoutCriteria(condition, u"d"), expected) << condition.toStdString();
 }
 
+// Each mention is judged on the text that the cuts before it left, read again: a cut can complete a criterion that
+// stood before it, and what meets where it was cut can be a token of its own.
+TEST(SqlCriterion, WhatACutLeavesIsReadAsItStands)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"d < OR d IS NOT NULL -1"_s, {}},
+        {u"a = - AND d IS NULL-1 AND d = 2"_s, u"a = --1 AND d = 2"_s},
+        {u"a = 1 AND d IS NULL.5 AND d = 1"_s, u"a = 1.5"_s},
+        {u"a = b AND d IN (1)c AND d = 1"_s, u"a = b c"_s},
+        {u"a = 1 /* x */ AND d = 1 /* y */ AND d = 2 OR b = 2"_s, u"a = 1 /* x */  /* y */  OR b = 2"_s},
+    };
+    for (const auto& [condition, expected] : cases)
+        EXPECT_EQ(WithoutCriteria(condition, u"d"), expected) << condition.toStdString();
+}
+
+TEST(SqlCriterion, HundredsOfCriteriaGoAsAFewDo)
+{
+    QStringList keys;
+    for (int key = 0; key < 800; ++key)
+        keys << u"acKey = '%1'"_s.arg(key);
+    EXPECT_EQ(WithoutCriteria(u"acKind = 'a' AND ("_s + keys.join(u" OR "_s) + u')', u"acKey"), u"acKind = 'a'"_s);
+
+    const QString kept = QStringList(200, u"isnull(d, i) = 1"_s).join(u" AND "_s);
+    EXPECT_EQ(WithoutCriteria(QStringList(200, u"isnull(d, i) = 1 AND d = i"_s).join(u" AND "_s), u"d"), kept);
+}
+
 } // namespace
 } // namespace korvale
