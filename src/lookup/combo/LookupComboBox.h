@@ -176,6 +176,7 @@ protected:
     TEditPopupWindow* CreatePopupWindow() override;
     bool CanDropDown() override { return CanPerformLookup(); }
     void DoInitPopup() override;
+    void DoCloseUp() override;
     void DoButtonClick(int index) override;
 
     void DoTextEdited() override;
