@@ -101,6 +101,11 @@ void TDropDownEdit::CloseUp(TCloseUpReason reason)
     FIsDroppedDown = false;
     if (takesValue)
         TakePopupValue();
+    DoCloseUp();
+}
+
+void TDropDownEdit::DoCloseUp()
+{
     if (const TEditEvent handler = Properties().OnCloseUp)
         handler(*this);
 }

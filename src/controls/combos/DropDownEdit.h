@@ -77,6 +77,9 @@ protected:
     /// Takes what the popup has chosen, which has just closed with crEnter or crTab.
     virtual void TakePopupValue() { }
 
+    /// Tells of the popup that has just closed: this calls OnCloseUp.
+    virtual void DoCloseUp();
+
     void KeyDown(QKeyEvent& key) override;
     void DoButtonDown(int index) override;
     void DoFocusLost() override;

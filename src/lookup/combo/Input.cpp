@@ -37,9 +37,26 @@ void OfferToGridModeView(const TCustomEdit& editor, QKeyEvent& key)
         view->OnKeyDown(key);
 }
 
+/// Shift, Ctrl, Alt, AltGr or Meta, whose key comes as Super on X and Wayland.
+bool IsModifierKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Runs a function once the press that is under way is over: when the mouse buttons that are down now are up,
-/// wherever they are let go, at the next key press, or when the application loses the focus, since the button then
-/// comes up in another program. Deleting it forgets the press.
+/// wherever they are let go, at the next key press other than a modifier alone, or when the application loses the
+/// focus, since the button then comes up in another program. Deleting it forgets the press.
 class TPressEnd final : public QObject {
 public:
     TPressEnd(QObject& owner, std::function<void()> onEnd)
@@ -56,16 +73,16 @@ protected:
     {
         // A key that an action takes comes as no KeyPress, but it is announced.
         const QEvent::Type type = event->type();
-        const bool isOver = type == QEvent::ShortcutOverride || type == QEvent::KeyPress
-            || type == QEvent::ApplicationDeactivate
+        const bool isKey = (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)
+            && !IsModifierKey(static_cast<const QKeyEvent&>(*event));
+        const bool isOver = isKey || type == QEvent::ApplicationDeactivate
             || (type == QEvent::MouseButtonRelease
                 && static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton);
         if (!isOver || std::exchange(FIsOver, true))
             return false;
+        // This goes once the event has been delivered. The function may have the owner deleted later, not at once.
         deleteLater();
-        // The function may delete the owner, and this with it.
-        const std::function<void()> onEnd = FOnEnd;
-        Guarded(onEnd);
+        Guarded(FOnEnd);
         return false;
     }
 

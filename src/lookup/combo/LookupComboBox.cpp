@@ -179,16 +179,14 @@ void TVoCustomLookupComboBox::CloseUp(TCloseUpReason reason)
             if (dropsText)
                 ResetEditValue();
         },
-        [&] {
-            if (!FIsCloseUpHeld) {
-                RunCloseUp([&] { TDropDownEdit::CloseUp(reason); });
-                return;
-            }
-            // A press beside the popup closes it: the host hears of it once the press has had its effect.
-            const TEditEvent onCloseUp = std::exchange(Properties().OnCloseUp, {});
-            const auto restore = qScopeGuard([&] { Properties().OnCloseUp = onCloseUp; });
-            TDropDownEdit::CloseUp(reason);
-        });
+        [&] { RunCloseUp([&] { TDropDownEdit::CloseUp(reason); }); });
+}
+
+void TVoCustomLookupComboBox::DoCloseUp()
+{
+    // A press beside the popup closes it: the host hears of it once the press has had its effect.
+    if (!FIsCloseUpHeld)
+        TDropDownEdit::DoCloseUp();
 }
 
 void TVoCustomLookupComboBox::ShowProgress(int current, int total, bool reliable)

@@ -141,8 +141,9 @@ public:
     void RefreshDisplayValue();
 
     /// A press beside the open popup closes it before it moves the focus. Until the press is over (the button up, a
-    /// key pressed, the application left or the popup open again), and then until the exit, a loss of the focus is
-    /// decided as with the popup open. The popup's OnCloseUp waits for that decision, or else for the press's end.
+    /// key other than a modifier alone pressed, the application left or the popup open again), a loss of the focus is
+    /// decided as with the popup open; once it is over, nothing of it is left. The popup's OnCloseUp waits for that
+    /// decision, or else for the press's end.
     void PopupClickedAway();
 
     bool FocusNextOnEnter = false;
@@ -176,6 +177,7 @@ protected:
     TEditPopupWindow* CreatePopupWindow() override;
     bool CanDropDown() override { return CanPerformLookup(); }
     void DoInitPopup() override;
+    void DoCloseUp() override;
     void DoButtonClick(int index) override;
 
     void DoTextEdited() override;

@@ -123,7 +123,23 @@ TEST_F(InplaceLookup, AClickIntoAnotherCellTakesTheHighlightedRowWhichTheCellSho
     const QPoint note = View->visualRect(View->model()->index(0, 1)).center();
     const QPoint global = View->viewport()->mapToGlobal(note);
     QWidget& popup = *Column->Lookup().Grid()->window();
+    // The column's properties are every editor's of it, and the close leaves them as the host set them.
+    struct THideWatcher : QObject {
+        std::function<void()> OnHide;
+
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                OnHide();
+            return false;
+        }
+    } watcher;
+    bool wasSetAsThePopupClosed = false;
+    watcher.OnHide = [&] { wasSetAsThePopupClosed = bool(Column->OnCloseUp); };
+    popup.installEventFilter(&watcher);
     QTest::mousePress(popup.windowHandle(), Qt::LeftButton, {}, popup.mapFromGlobal(global));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(wasSetAsThePopupClosed) << "OnCloseUp of the column";
     QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, note);
     ProcessEvents();
     Column->OnCloseUp = {};

@@ -3,6 +3,7 @@
 #include "controls/skin/user/SkinController.h"
 #include "lookup/combo/ComboFixture.h"
 
+#include <QAction>
 #include <QClipboard>
 
 namespace korvale {
@@ -372,6 +373,11 @@ TEST_F(LookupComboBox, APressBesideThePopupIsOverWithoutARelease)
 {
     // The press may land on another program's window, which comes to the front and takes the release. The
     // off-screen platform always has a window of ours in front, so the test tells what Qt tells when it has not.
+    QAction& action = *new QAction(Form.get());
+    action.setShortcut(Qt::Key_F9);
+    Form->addAction(&action);
+    int actionsRun = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++actionsRun; });
     const std::pair<const char*, std::function<void()>> pressEnds[] = {
         {"the application loses the focus",
             [] {
@@ -379,6 +385,11 @@ TEST_F(LookupComboBox, APressBesideThePopupIsOverWithoutARelease)
                 QCoreApplication::sendEvent(qApp, &deactivated);
             }},
         {"a key is pressed", [] { PressKey(Qt::Key_Left); }},
+        {"a key that an action takes is pressed",
+            [&] {
+                PressKey(Qt::Key_F9);
+                EXPECT_EQ(actionsRun, 1);
+            }},
     };
     AllowFreeEntry();
     QStringList closeUps;
@@ -400,6 +411,56 @@ TEST_F(LookupComboBox, APressBesideThePopupIsOverWithoutARelease)
         EXPECT_EQ(Value(), u"ap"_s) << "with the popup closed, free entry keeps the text";
         EXPECT_EQ(closeUps, (QStringList{u"B01"_s, u"ap"_s}));
         QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, beside);
+    }
+}
+
+TEST_F(LookupComboBox, APressBesideThePopupIsOverWhenThePopupOpensAgain)
+{
+    Combo.SetEditValue(u"B01"_s);
+    Search(u"ap"_s);
+    QStringList seen;
+    Combo.Properties().OnInitPopup = [&](TCustomEdit&) { seen << u"opens"_s; };
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) { seen << Value(); };
+    const QPoint beside(40, 5);
+    QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+        Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(beside)));
+    Combo.DropDown();
+    ASSERT_TRUE(WaitFor([&] { return Combo.DroppedDown(); }));
+    EXPECT_EQ(seen, (QStringList{u"B01"_s, u"opens"_s})) << "the popup that the press closed, then the new one";
+    PressKey(Qt::Key_Escape);
+    QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(seen, (QStringList{u"B01"_s, u"opens"_s, u"B01"_s})) << "once for each popup";
+}
+
+/// Meta comes as Super on X and Wayland.
+constexpr std::pair<const char*, Qt::Key> ModifierKeys[] = {{"Shift", Qt::Key_Shift}, {"Ctrl", Qt::Key_Control},
+    {"Alt", Qt::Key_Alt}, {"AltGr", Qt::Key_AltGr}, {"Meta", Qt::Key_Meta}, {"Super", Qt::Key_Super_L}};
+
+TEST_F(LookupComboBox, AModifierAloneLeavesAPressBesideThePopupUnderWay)
+{
+    AllowFreeEntry();
+    QStringList seen;
+    Combo.Properties().OnCloseUp = [&](TCustomEdit&) {
+        seen << Value() + (Combo.LookupValueChanged() ? u" changed"_s : QString());
+    };
+    for (const auto& [name, modifier] : ModifierKeys) {
+        SCOPED_TRACE(name);
+        Combo.SetEditValue(u"B01"_s);
+        Combo.setFocus();
+        Combo.SelectAll();
+        Search(u"ap"_s);
+        seen.clear();
+        // The press is a click into the next control, which takes the focus before the button is up.
+        const QPoint point = Next.mapTo(Form.get(), QPoint(5, 5));
+        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+        QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), modifier, QString(), Qt::NoModifier);
+        EXPECT_THAT(seen, IsEmpty());
+        Next.setFocus(Qt::MouseFocusReason);
+        QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
+        ProcessEvents();
+        EXPECT_EQ(Value(), u"A01"_s) << "the highlighted row, as the popup was open";
+        EXPECT_EQ(seen, QStringList{u"A01 changed"_s});
     }
 }
 
