@@ -167,6 +167,25 @@ TEST_F(FetchThreaded, AHibernatedResultWakesOnAFarRecordWhileTheEventsGoOn)
     EXPECT_EQ(Provider.GetResultValue(), QVariant(u"N000200"_s));
 }
 
+TEST_F(FetchThreaded, AQuitEndsAWaitForRows)
+{
+    AddItems(300);
+    testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+    std::atomic_bool isOver = false;
+    std::jthread releaser([&] {
+        (void)TServer::WaitUntil([&] { return isOver.load(); });
+        hold.Release();
+    });
+    Provider.Open(AddedItems(20));
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    Provider.WaitForRows(200);
+    isOver = true;
+    EXPECT_LT(Provider.GetRecordCount(), 200);
+    // Qt forgets a quit once the application's own loop has run.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+}
+
 TEST_F(FetchThreaded, ALostConnectionIsReportedOnce)
 {
     AddItems(3000);

@@ -64,8 +64,8 @@ bool TVoDataProvider::AwaitsRows(int count) const
 void TVoDataProvider::WaitForRows(int count)
 {
     const QCoreApplication* application = QCoreApplication::instance();
-    const bool hasEvents = application && application->thread() == QThread::currentThread()
-        && thread() == QThread::currentThread();
+    const bool hasEvents =
+        application && application->thread() == QThread::currentThread() && thread() == QThread::currentThread();
     hasEvents ? WaitWithEvents(count) : WaitWithoutEvents(count);
 }
 
