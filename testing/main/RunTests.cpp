@@ -60,7 +60,8 @@ extern "C" {
     return "halt_on_error=1:second_deadlock_stack=1";
 }
 
-// Only libraries that are not instrumented: ThreadSanitizer sees their allocations but not their atomics.
+// Only what is not instrumented: ThreadSanitizer sees the allocations of these libraries but not their atomics and
+// locks, nor the locks of Qt Core beneath an event that crosses threads.
 [[gnu::visibility("default")]] const char* __tsan_default_suppressions()
 {
     return
