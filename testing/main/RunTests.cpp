@@ -34,6 +34,14 @@ int RunTests(int argc, char** argv)
 
 } // namespace korvale::fixtures
 
+namespace {
+
+// Unless TZ names the zone, glibc reads it anew at every conversion to local time, freeing and allocating under a
+// lock that ThreadSanitizer does not see. A fixed zone also makes every test program's local time the same.
+const bool TimeZoneIsFixed = qputenv("TZ", "UTC");
+
+} // namespace
+
 // The sanitizers ask for their settings here, so a test program behaves the same however it is started.
 extern "C" {
 
@@ -52,10 +60,21 @@ extern "C" {
     return "halt_on_error=1:second_deadlock_stack=1";
 }
 
-// Only libraries that are not instrumented: ThreadSanitizer sees their allocations but not their atomics.
+// Only what is not instrumented: ThreadSanitizer sees the allocations of these libraries but not their atomics and
+// locks, nor the locks of Qt Core beneath an event that crosses threads.
 [[gnu::visibility("default")]] const char* __tsan_default_suppressions()
 {
-    // FreeTDS unlocks a mutex that it does not hold when it is asked to cancel a statement that has just ended.
-    return "called_from_lib:libQt6Core.so\nmutex:^SQLCancel$\n";
+    return
+        // Qt Core's own locks and atomics.
+        "called_from_lib:libQt6Core.so\n"
+        // An event posted from another thread is handed over under a lock of Qt Core's, which is not seen, so the
+        // first look at its type, by an event filter, seems to race with its allocation.
+        "race:^QEvent::type() const$\n"
+        // Qt Gui's painter hands parts of an image to threads of its own, and frees their buffers there.
+        "called_from_lib:libQt6Gui.so\n"
+        // GLib, beneath Qt's event dispatcher and on those threads too, keeps memory of each thread in its own locks.
+        "called_from_lib:libglib-2.0.so\n"
+        // FreeTDS unlocks a mutex that it does not hold when it is asked to cancel a statement that has just ended.
+        "mutex:^SQLCancel$\n";
 }
 }

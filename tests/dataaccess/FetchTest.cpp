@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <random>
+#include <thread>
 
 namespace korvale {
 namespace {
@@ -137,6 +139,51 @@ TEST_F(FetchThreaded, ClosingCancelsAStatementThatIsStillRunning)
         EXPECT_FALSE(Provider.GetIsFetching());
         EXPECT_EQ(Pool->Count(), 1);
     }
+}
+
+TEST_F(FetchThreaded, AHibernatedResultWakesOnAFarRecordWhileTheEventsGoOn)
+{
+    AddItems(300);
+    Provider.Open(AddedItems(20));
+    Provider.WaitForRows();
+    Provider.Hibernate(5);
+    testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+    // A wait that runs no events gets the rows in the end, and then no timer has fired during it.
+    std::atomic_bool hasFired = false;
+    std::jthread releaser([&] {
+        (void)TServer::WaitUntil([&] { return hasFired.load(); });
+        hold.Release();
+    });
+    int rowsWhenFired = 0;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(hold.WaitUntilReached());
+        rowsWhenFired = Provider.DataSet().RecordCount();
+        hasFired = true;
+    });
+    Provider.SetRecNo(200);
+    EXPECT_TRUE(hasFired);
+    EXPECT_LT(rowsWhenFired, 200);
+    EXPECT_EQ(Provider.GetRecNo(), 200);
+    EXPECT_EQ(Provider.GetResultValue(), QVariant(u"N000200"_s));
+}
+
+TEST_F(FetchThreaded, AQuitEndsAWaitForRows)
+{
+    AddItems(300);
+    testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+    std::atomic_bool isOver = false;
+    std::jthread releaser([&] {
+        (void)TServer::WaitUntil([&] { return isOver.load(); });
+        hold.Release();
+    });
+    Provider.Open(AddedItems(20));
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    Provider.WaitForRows(200);
+    isOver = true;
+    EXPECT_LT(Provider.GetRecordCount(), 200);
+    // Qt forgets a quit once the application's own loop has run.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
 }
 
 TEST_F(FetchThreaded, ALostConnectionIsReportedOnce)

@@ -35,6 +35,7 @@ TVoDataProvider::TVoDataProvider(QObject* reference)
 
 TVoDataProvider::~TVoDataProvider()
 {
+    EndWaits();
     try {
         Close();
     } catch (...) {

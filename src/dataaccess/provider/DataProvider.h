@@ -40,7 +40,8 @@ public:
     /// Whether a source's field of this type is held as text.
     static bool ConvertToString(TFieldType type) { return IsBlobType(type); }
 
-    /// Takes over pages, without an event loop, until there are so many rows or the fetch has ended.
+    /// Takes over pages until there are so many rows or the fetch has ended. On the application's thread its events go
+    /// on meanwhile, and a quit of the application, or the provider's end, ends the wait.
     void WaitForRows(int count = std::numeric_limits<int>::max());
 
     bool GetActive() const override { return FActive; }
@@ -85,6 +86,7 @@ protected:
 
 private:
     class TRecord;
+    struct TWait;
 
     void CheckActive() const;
     void MoveToCurrentRecord(int recNo);
@@ -102,6 +104,12 @@ private:
     void AnnounceEnd(qint64 fetchId, int total);
     void AnnounceRows(int added);
     void Activate();
+
+    bool AwaitsRows(int count) const;
+    void WaitWithoutEvents(int count);
+    void WaitWithEvents(int count);
+    void TakeMessagesWhileWaiting();
+    void EndWaits();
 
     void CancelFetch();
     void DropCancelledFetches();
@@ -129,6 +137,8 @@ private:
     qint64 FLastStartedFetchId = 0;
     /// The fetches whose end has not been handled, oldest first. All but the last have been cancelled.
     std::vector<std::shared_ptr<TVoFetchThread>> FFetches;
+    /// The innermost of the WaitForRows that run events, which take the fetch's messages while they last.
+    TWait* FWait = nullptr;
 };
 
 } // namespace korvale

@@ -9,7 +9,11 @@
 #include "dataaccess/provider/OpenWatch.h"
 #include "platform/Literals.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 namespace korvale {
 
@@ -18,6 +22,7 @@ using enum TVoFetchThread::TMessage;
 namespace {
 
 constexpr std::chrono::seconds PatienceWithCancel{6};
+constexpr std::chrono::milliseconds WaitSlice{100};
 
 void RouteError(const std::exception_ptr& error, const TVoConnectionTransport& transport, const TVoErrorEvent& onError)
 {
@@ -43,20 +48,92 @@ void ShowError(const std::exception_ptr& error)
 
 } // namespace
 
+/// A wait inside another, which a notification or an event may start, ends them all when the provider goes.
+struct TVoDataProvider::TWait {
+    int Count;
+    TWait* Outer;
+    QEventLoop Loop = QEventLoop();
+    std::exception_ptr Error = nullptr;
+};
+
+bool TVoDataProvider::AwaitsRows(int count) const
+{
+    return FIsFetching && !FFetches.empty() && FRows.RecordCount() < count;
+}
+
 void TVoDataProvider::WaitForRows(int count)
 {
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool hasEvents =
+        application && application->thread() == QThread::currentThread() && thread() == QThread::currentThread();
+    hasEvents ? WaitWithEvents(count) : WaitWithoutEvents(count);
+}
+
+void TVoDataProvider::WaitWithoutEvents(int count)
+{
     const QPointer<TVoDataProvider> alive(this);
-    while (alive && FIsFetching && !FFetches.empty() && FRows.RecordCount() < count) {
+    while (alive && AwaitsRows(count)) {
         const std::shared_ptr<TVoFetchThread> fetch = FFetches.back();
         fetch->WaitForMessage();
         HandleMessage(fetch);
     }
 }
 
+/// The fetch's wake events end each slice at once; the slices only make sure of a fetch that has nobody to wake.
+void TVoDataProvider::WaitWithEvents(int count)
+{
+    if (!AwaitsRows(count))
+        return;
+    TWait wait{count, FWait};
+    FWait = &wait;
+    const QPointer<TVoDataProvider> alive(this);
+    QTimer slices;
+    slices.callOnTimeout(this, [this] { TakeMessagesWhileWaiting(); });
+    slices.start(WaitSlice);
+    TakeMessagesWhileWaiting();
+    // Ends early when the application quits, which tells every running loop.
+    if (alive && AwaitsRows(count) && !wait.Error)
+        wait.Loop.exec();
+    if (!alive)
+        return;
+    FWait = wait.Outer;
+    // The one outside may have been reached meanwhile.
+    if (FWait)
+        QCoreApplication::postEvent(this, new QEvent(TVoFetchThread::WakeEvent())); // Qt takes the event over.
+    if (wait.Error)
+        std::rethrow_exception(wait.Error);
+}
+
+/// For the innermost wait, which an error ends and raises, as it would without events.
+void TVoDataProvider::TakeMessagesWhileWaiting()
+{
+    TWait& wait = *FWait;
+    const QPointer<TVoDataProvider> alive(this);
+    try {
+        DropCancelledFetches();
+        if (!FFetches.empty())
+            HandleMessage(std::shared_ptr(FFetches.back()));
+    } catch (...) {
+        wait.Error = std::current_exception();
+    }
+    if (alive && (wait.Error || !AwaitsRows(wait.Count)))
+        wait.Loop.exit();
+}
+
+void TVoDataProvider::EndWaits()
+{
+    for (TWait* wait = FWait; wait; wait = wait->Outer)
+        wait->Loop.exit();
+}
+
 /// The event only wakes the provider, and one too many does no harm: all that a fetch has to say is read under its
 /// lock.
 void TVoDataProvider::customEvent(QEvent*)
 {
+    if (FWait) {
+        TakeMessagesWhileWaiting();
+        return;
+    }
     const QPointer<TVoDataProvider> alive(this);
     try {
         DropCancelledFetches();

@@ -263,12 +263,13 @@ void TVoFilterDialogForm::SearchKeyDown(QKeyEvent& key)
     }
 }
 
+/// Not on an empty result; but on rows that are still on their way.
 void TVoFilterDialogForm::AcceptOnEnter(QKeyEvent& key)
 {
     if (!IsEnterKey(key))
         return;
     key.accept();
-    if (ChosenRecord())
+    if (Grid().NodeCount() > 0 || SearchPattern().Lookup().DataProvider().GetIsFetching())
         AcceptSelection();
 }
 
@@ -303,10 +304,10 @@ void TVoFilterDialogForm::HandleGridDrop(TVoGrid& grid)
         FFilter->DataSource.Columns.GetDisplayName(column));
 }
 
-/// That of the focused row, or else of the first. A row that is on its way is waited for.
+/// That of the focused row, or else of the first. A row that has not arrived has none: the server may hold it back
+/// for as long as it likes, and the user is not kept waiting for it.
 IVoRecord* TVoFilterDialogForm::ChosenRecord() const
 {
-    SearchPattern().Lookup().DataProvider().WaitForRows(std::max(0, Grid().ActiveNode()) + 1);
     return Grid().GetRecordByNode(std::max(0, Grid().ActiveNode()));
 }
 

@@ -36,6 +36,9 @@ protected:
     }
 };
 
+/// Where the user's thread meets the fetch thread.
+using LookupResultGridThreaded = LookupResultGrid;
+
 TEST_F(LookupResultGrid, HeadersSortWithShiftAndCtrl)
 {
     PressKey(Qt::Key_F4);
@@ -139,7 +142,7 @@ TEST_F(LookupResultGrid, MarksTheTypedTextAndLetsTheSourceColourCells)
     EXPECT_EQ(Provider().FieldByName(u"acCode"_s).AsString(), u"A02"_s);
 }
 
-TEST_F(LookupResultGrid, RowsStreamInAndTypingOnShowsNoStaleRow)
+TEST_F(LookupResultGridThreaded, RowsStreamInAndTypingOnShowsNoStaleRow)
 {
     AddItems(3000);
     Combo.Properties().PopupSysPanelStyle = true;
@@ -191,7 +194,8 @@ TEST_F(LookupResultGrid, TheStatusTextIsRepaintedAsRowsArrive)
     }
 }
 
-TEST_F(LookupResultGrid, TheFormMayCloseInMidFetch)
+/// No event is run between the hold and the close, so the fetch's page waits for its answer.
+TEST_F(LookupResultGridThreaded, TheFormMayCloseInMidFetch)
 {
     AddItems(3000);
     const testdb::THold hold = Server.HoldAfterRows({u"order by"_s}, 1500);
@@ -202,6 +206,20 @@ TEST_F(LookupResultGrid, TheFormMayCloseInMidFetch)
     Form.reset();
     ProcessEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(WaitFor([] { return LookupConnectionPool()->BusyCount() == 0; }));
+}
+
+TEST_F(LookupResultGridThreaded, ClearingThePoolLeavesARunningFetchItsConnection)
+{
+    AddItems(300);
+    testdb::THold hold = Server.HoldAfterRows({u"order by"_s}, 200);
+    Search(u"n"_s);
+    ASSERT_TRUE(hold.WaitUntilReached());
+    LookupConnectionPool()->Clear();
+    hold.Release();
+    AwaitAllRows();
+    ASSERT_EQ(Grid().NodeCount(), 300);
+    EXPECT_EQ(Grid().GetNodeText(299, 0), u"N000300"_s);
     EXPECT_TRUE(WaitFor([] { return LookupConnectionPool()->BusyCount() == 0; }));
 }
 

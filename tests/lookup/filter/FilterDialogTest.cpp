@@ -7,6 +7,8 @@
 #include <QCalendarWidget>
 #include <QMimeData>
 
+#include <thread>
+
 namespace korvale::fixtures {
 
 using ::testing::ElementsAre;
@@ -15,6 +17,8 @@ using ::testing::HasSubstr;
 namespace {
 
 using FilterDialog = TFilterDialogTest;
+// Where the user meets the lookup's fetch thread.
+using FilterDialogThreaded = TFilterDialogTest;
 
 const auto AllCodes = u"A01 A02 B01 B02 C01 C02 O01 X01"_s;
 
@@ -339,6 +343,37 @@ TEST_F(FilterDialog, OpensFromALookupsCustomButtonAndGivesItTheKey)
     ShowActive(form);
     InDialog([&] { Click(combo, button); }, [&] { Click(*Grid().viewport(), CellCentre(1, Name)); });
     EXPECT_EQ(combo.EditValue(), QVariant(u"B02"_s));
+}
+
+TEST_F(FilterDialogThreaded, ConfirmingTakesTheFilterOverWithoutWaitingForTheServer)
+{
+    Filter.Key.Value = u"B02"_s;
+    Filter.FilterStorage = u"(anPrice >= (gdtFloat) 4.5)"_s;
+    for (const auto& confirm : std::initializer_list<std::function<void()>>{
+             [] { PressKey(Qt::Key_Return); }, [this] { Click(Control(u"btnOK"_s)); }}) {
+        testdb::THold hold = Server.Hold({u"option(fast"_s});
+        // Lets an old wait for the rows come to an end, so that it fails instead of hanging.
+        std::atomic_bool isClosed = false;
+        std::atomic_bool isReleased = false;
+        std::jthread releaser([&] {
+            (void)testdb::TServer::WaitUntil([&] { return isClosed.load(); });
+            isReleased = true;
+            hold.Release();
+        });
+        Filter.ParameterizedWhere.Where.clear();
+        const TOnNextWindow inDialog([&](QWidget& window) {
+            Dialog = &dynamic_cast<TVoFilterDialogForm&>(window);
+            ASSERT_TRUE(hold.WaitUntilReached());
+            ASSERT_TRUE(Pattern().Lookup().DataProvider().GetIsFetching());
+            confirm();
+            EXPECT_FALSE(isReleased);
+            ProcessEvents();
+        });
+        EXPECT_TRUE(TVoFilterDialogForm::EditFilter(nullptr, Filter, nullptr, true, {}, &Parent));
+        isClosed = true;
+        EXPECT_EQ(Filter.ParameterizedWhere.Where, u"anPrice >= :FilterParam1"_s);
+        EXPECT_EQ(Filter.Key.Value, QVariant(u"B02"_s));
+    }
 }
 
 TEST_F(FilterDialog, RefusesADataSetSource)
