@@ -37,8 +37,9 @@ int RunTests(int argc, char** argv)
 namespace {
 
 // Unless TZ names the zone, glibc reads it anew at every conversion to local time, freeing and allocating under a
-// lock that ThreadSanitizer does not see. A fixed zone also makes every test program's local time the same.
-const bool TimeZoneIsFixed = qputenv("TZ", "UTC");
+// lock that ThreadSanitizer does not see. A fixed zone also makes every test program's local time the same. UTC is
+// only the default: a developer who sets TZ runs the tests in that zone.
+const bool TimeZoneIsFixed = !qEnvironmentVariableIsEmpty("TZ") || qputenv("TZ", "UTC");
 
 } // namespace
 
