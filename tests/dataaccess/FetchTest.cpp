@@ -19,7 +19,13 @@ using testdb::TServer;
 
 const testdb::TMatch RowsStatement{u"option(fast"_s};
 
-class FetchThreaded : public TProviderTest {
+/// Outlives the provider of the test, whose fetch thread posts to the application's thread until it has ended.
+struct TApplication {
+    int ArgumentCount = 0;
+    QCoreApplication Application{ArgumentCount, nullptr};
+};
+
+class FetchThreaded : private TApplication, public TProviderTest {
 protected:
     TVoDataProviderOpenParams AddedItems(int returnRows) const
     {
@@ -35,10 +41,6 @@ protected:
             return condition();
         });
     }
-
-private:
-    int FArgumentCount = 0;
-    QCoreApplication FApplication{FArgumentCount, nullptr};
 };
 
 TEST_F(FetchThreaded, DeliversPagesOf80InOrderFromTheEventLoop)
