@@ -37,8 +37,9 @@ int RunTests(int argc, char** argv)
 namespace {
 
 // Unless TZ names the zone, glibc reads it anew at every conversion to local time, freeing and allocating under a
-// lock that ThreadSanitizer does not see. A fixed zone also makes every test program's local time the same.
-const bool TimeZoneIsFixed = qputenv("TZ", "UTC");
+// lock that ThreadSanitizer does not see. A fixed zone also makes every test program's local time the same. UTC is
+// only the default: a developer who sets TZ runs the tests in that zone.
+const bool TimeZoneIsFixed = !qEnvironmentVariableIsEmpty("TZ") || qputenv("TZ", "UTC");
 
 } // namespace
 
@@ -67,8 +68,11 @@ extern "C" {
     return
         // Qt Core's own locks and atomics.
         "called_from_lib:libQt6Core.so\n"
-        // An event posted from another thread is handed over under a lock of Qt Core's, which is not seen, so the
-        // first look at its type, by an event filter, seems to race with its allocation.
+        // The fetch thread's wake event is allocated in TVoFetchThread::Post and reaches the user's thread through
+        // Qt Core's queue of posted events, under a QMutex, which is an atomic and a futex inside Qt Core: that is
+        // not instrumented, so the sanitizer sees no hand-over, with the line above or without it. The keyboard
+        // hook's application-wide event filter (TVoKeyboardHook::eventFilter) then takes the event's type, which
+        // seems to race with the allocation.
         "race:^QEvent::type() const$\n"
         // Qt Gui's painter hands parts of an image to threads of its own, and frees their buffers there.
         "called_from_lib:libQt6Gui.so\n"

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <random>
@@ -18,7 +19,13 @@ using testdb::TServer;
 
 const testdb::TMatch RowsStatement{u"option(fast"_s};
 
-class FetchThreaded : public TProviderTest {
+/// Outlives the provider of the test, whose fetch thread posts to the application's thread until it has ended.
+struct TApplication {
+    int ArgumentCount = 0;
+    QCoreApplication Application{ArgumentCount, nullptr};
+};
+
+class FetchThreaded : private TApplication, public TProviderTest {
 protected:
     TVoDataProviderOpenParams AddedItems(int returnRows) const
     {
@@ -34,10 +41,6 @@ protected:
             return condition();
         });
     }
-
-private:
-    int FArgumentCount = 0;
-    QCoreApplication FApplication{FArgumentCount, nullptr};
 };
 
 TEST_F(FetchThreaded, DeliversPagesOf80InOrderFromTheEventLoop)
@@ -167,23 +170,72 @@ TEST_F(FetchThreaded, AHibernatedResultWakesOnAFarRecordWhileTheEventsGoOn)
     EXPECT_EQ(Provider.GetResultValue(), QVariant(u"N000200"_s));
 }
 
-TEST_F(FetchThreaded, AQuitEndsAWaitForRows)
+TEST_F(FetchThreaded, AQuitEndsAWaitForRowsAndTheOperationThatWaitsWithoutAMove)
 {
     AddItems(300);
-    testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
-    std::atomic_bool isOver = false;
-    std::jthread releaser([&] {
-        (void)TServer::WaitUntil([&] { return isOver.load(); });
-        hold.Release();
-    });
-    Provider.Open(AddedItems(20));
-    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
-    Provider.WaitForRows(200);
-    isOver = true;
-    EXPECT_LT(Provider.GetRecordCount(), 200);
-    // Qt forgets a quit once the application's own loop has run.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
-    QCoreApplication::exec();
+    const std::pair<const char*, std::function<void()>> waits[] = {
+        {"WaitForRows",
+            [&] {
+                Provider.Refresh();
+                Provider.WaitForRows(200);
+            }},
+        {"SetRecNo", [&] { Provider.SetRecNo(200); }},
+    };
+    for (const auto& [name, wait] : waits) {
+        SCOPED_TRACE(name);
+        Provider.Open(AddedItems(20));
+        Provider.WaitForRows();
+        Provider.Hibernate(5);
+        testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+        std::atomic_bool isOver = false;
+        std::jthread releaser([&] {
+            (void)TServer::WaitUntil([&] { return isOver.load(); });
+            hold.Release();
+        });
+        QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+        EXPECT_THROW(wait(), EAbort);
+        isOver = true;
+        EXPECT_LT(Provider.GetRecordCount(), 200);
+        // Where the reopened result stands, not on the last row that came.
+        EXPECT_EQ(Provider.GetRecNo(), 1);
+        EXPECT_EQ(Provider.GetResultValue(), QVariant(u"N000001"_s));
+        // The quit is still there for the application's loop, which forgets it only as it starts.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
+        EXPECT_EQ(loop.exec(), -1);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+        QCoreApplication::exec();
+    }
+}
+
+TEST_F(FetchThreaded, AProviderDestroyedWhileAnOperationWaitsEndsTheOperationInSilence)
+{
+    AddItems(300);
+    enum class TDestroyed { DuringTheWait, AtTheReopen };
+    const std::tuple<const char*, int, TDestroyed, std::function<void(TVoDataProvider&)>> cases[] = {
+        {"SetRecNo", 20, TDestroyed::DuringTheWait, [](TVoDataProvider& doomed) { doomed.SetRecNo(200); }},
+        {"Locate", TVoDataProviderOpenParams::AllRowsInBackground, TDestroyed::DuringTheWait,
+            [](TVoDataProvider& doomed) { doomed.Locate({u"acCode"_s}, {u"N000005"_s}); }},
+        {"SetRecNo", 20, TDestroyed::AtTheReopen, [](TVoDataProvider& doomed) { doomed.SetRecNo(200); }},
+    };
+    for (const auto& [name, returnRows, destroyed, operation] : cases) {
+        SCOPED_TRACE(::testing::Message() << name << (destroyed == TDestroyed::AtTheReopen ? " at the reopen" : ""));
+        TRecordingGrid grid;
+        auto provider = std::make_unique<TVoDataProvider>();
+        provider->AttachToGrid(&grid);
+        provider->Open(AddedItems(returnRows));
+        provider->WaitForRows();
+        provider->Hibernate(5);
+        testdb::THold hold = returnRows == 20 ? Server.HoldAfterRows(RowsStatement, 100) : Server.Hold(RowsStatement);
+        if (destroyed == TDestroyed::AtTheReopen)
+            grid.OnHeard = [&] { provider.reset(); };
+        else
+            QTimer::singleShot(0, [&] { provider.reset(); });
+        TVoDataProvider& doomed = *provider;
+        EXPECT_THROW(operation(doomed), EAbort);
+        EXPECT_EQ(provider, nullptr);
+        grid.OnHeard = nullptr;
+    }
 }
 
 TEST_F(FetchThreaded, ALostConnectionIsReportedOnce)

@@ -4,6 +4,7 @@
 
 #include "dataaccess/provider/DisplayText.h"
 #include "dataaccess/provider/OpenWatch.h"
+#include "platform/Exception.h"
 #include "platform/Literals.h"
 #include "platform/Variant.h"
 
@@ -68,7 +69,10 @@ void TVoDataProvider::SetRecNo(int recNo)
         return;
     }
     if (FIsHibernating && recNo != FRecNo) {
+        const QPointer<TVoDataProvider> alive(this);
         Refresh();
+        if (!alive)
+            Abort();
         WaitForRows(recNo);
     }
     CheckActive();
@@ -247,7 +251,10 @@ void TVoDataProvider::WakeOnKeptRow()
 {
     const QString names = FRows.Fields().FieldNames().join(u';');
     const QVariantList kept = GetRowValues();
+    const QPointer<TVoDataProvider> alive(this);
     Refresh();
+    if (!alive)
+        Abort();
     WaitForRows(1);
     SetRecNo(FRows.Active() ? FRows.FindRecNo(names, kept) : 0);
 }

@@ -41,7 +41,8 @@ public:
     static bool ConvertToString(TFieldType type) { return IsBlobType(type); }
 
     /// Takes over pages until there are so many rows or the fetch has ended. On the application's thread its events go
-    /// on meanwhile, and a quit of the application, or the provider's end, ends the wait.
+    /// on meanwhile. A quit of the application, or the provider's end, ends the wait and the operation that waits:
+    /// EAbort is raised, and a quit stays for the application's loop.
     void WaitForRows(int count = std::numeric_limits<int>::max());
 
     bool GetActive() const override { return FActive; }

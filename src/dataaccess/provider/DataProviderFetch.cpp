@@ -7,6 +7,7 @@
 #include "common/ui/UserInterface.h"
 #include "dataaccess/provider/FetchThread.h"
 #include "dataaccess/provider/OpenWatch.h"
+#include "platform/Exception.h"
 #include "platform/Literals.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ struct TVoDataProvider::TWait {
     TWait* Outer;
     QEventLoop Loop = QEventLoop();
     std::exception_ptr Error = nullptr;
+    /// The rows have come or an error: anything else that ends the loop is a quit.
+    bool IsOver = false;
 };
 
 bool TVoDataProvider::AwaitsRows(int count) const
@@ -72,10 +75,12 @@ void TVoDataProvider::WaitForRows(int count)
 void TVoDataProvider::WaitWithoutEvents(int count)
 {
     const QPointer<TVoDataProvider> alive(this);
-    while (alive && AwaitsRows(count)) {
+    while (AwaitsRows(count)) {
         const std::shared_ptr<TVoFetchThread> fetch = FFetches.back();
         fetch->WaitForMessage();
         HandleMessage(fetch);
+        if (!alive)
+            Abort();
     }
 }
 
@@ -91,17 +96,21 @@ void TVoDataProvider::WaitWithEvents(int count)
     slices.callOnTimeout(this, [this] { TakeMessagesWhileWaiting(); });
     slices.start(WaitSlice);
     TakeMessagesWhileWaiting();
-    // Ends early when the application quits, which tells every running loop.
-    if (alive && AwaitsRows(count) && !wait.Error)
+    // Ends early when the application quits, which tells every running loop, or has quit and not yet ended its own.
+    if (alive && !wait.IsOver)
         wait.Loop.exec();
+    // Nothing may touch the provider on the way out once it is gone, and its waits ended with it.
     if (!alive)
-        return;
+        Abort();
     FWait = wait.Outer;
     // The one outside may have been reached meanwhile.
     if (FWait)
         QCoreApplication::postEvent(this, new QEvent(TVoFetchThread::WakeEvent())); // Qt takes the event over.
     if (wait.Error)
         std::rethrow_exception(wait.Error);
+    // The operation that waits ends at a quit, which stays for the loops outside.
+    if (!wait.IsOver)
+        Abort();
 }
 
 /// For the innermost wait, which an error ends and raises, as it would without events.
@@ -116,8 +125,10 @@ void TVoDataProvider::TakeMessagesWhileWaiting()
     } catch (...) {
         wait.Error = std::current_exception();
     }
-    if (alive && (wait.Error || !AwaitsRows(wait.Count)))
+    if (alive && (wait.Error || !AwaitsRows(wait.Count))) {
+        wait.IsOver = true;
         wait.Loop.exit();
+    }
 }
 
 void TVoDataProvider::EndWaits()
