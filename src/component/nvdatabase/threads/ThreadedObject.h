@@ -27,7 +27,8 @@ public:
     /// False keeps the object from following its released set to the calling thread.
     virtual bool SuitsCurrentThread() const { return true; }
     /// Ends what its thread has left under way with the server. The ending thread calls it without the registry's
-    /// lock, before ReleaseFromThread; the object is still bound meanwhile, so no other thread takes it.
+    /// lock, before ReleaseFromThread; the object is still bound meanwhile, so no other thread takes it, and one
+    /// that would use it or what hangs on it waits (IsFinishing).
     virtual void FinishForThread() { }
 
     /// Taken out of the registry to be freed: nobody else may hand it out or free it. Under the lock.

@@ -395,6 +395,81 @@ TEST_F(PoolThreaded, ADatasetFromAnEndedThreadMovesToItsNewUsersConnection)
     EXPECT_EQ(query->Fields()[0].AsInteger(), Spid());
 }
 
+TEST_F(PoolThreaded, ADatasetThatItsEndedThreadIsStillReadingWaitsForItsEnd)
+{
+    const QString select = u"select id from T order by id"_s;
+    Server.RunScript(u"create table T (id int);\n"
+                     u"with n(i) as (select 1 union all select i + 1 from n where i < 1000)\n"
+                     u"insert T select i from n option (maxrecursion 0)"_s);
+    Database.SetAllowFetchAllFalse(true);
+
+    const auto hasAll = [](TnvDataset& query) {
+        query.Last();
+        EXPECT_EQ(query.RecordCount(), 1000);
+        EXPECT_EQ(query.Fields()[0].AsInteger(), 1000);
+    };
+    using TCall = std::function<void(std::unique_ptr<TnvDataset>&, bool dropped)>;
+    const std::vector<std::pair<const char*, TCall>> calls{
+        // On the caller's connection.
+        {"Refresh",
+            [&](auto& query, bool) {
+                query->Refresh();
+                hasAll(*query);
+            }},
+        // What the ending thread has read.
+        {"Last",
+            [&](auto& query, bool dropped) {
+                if (!dropped)
+                    return hasAll(*query);
+                try {
+                    query->Last();
+                    ADD_FAILURE() << "no error";
+                } catch (const EMSError& error) {
+                    EXPECT_TRUE(error.IsConnectionFailure()) << error.what();
+                }
+            }},
+        {"Close",
+            [](auto& query, bool) {
+                query->Close();
+                EXPECT_FALSE(query->Active());
+            }},
+        {"delete", [](auto& query, bool) { query.reset(); }},
+    };
+    for (const bool dropped : {false, true}) {
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(testing::Message() << name << (dropped ? ", the connection dropped" : ""));
+            auto hold = Server.HoldAfterRows({select}, 500);
+            if (dropped)
+                Server.DropAfterRows({select}, 500);
+            std::unique_ptr<TnvDataset> query;
+            std::atomic<TnvMSConnection*> connection = nullptr;
+            const auto worker = TWorker::Start(5, [&](TnvThreadBase&) {
+                query = NewDataset(select);
+                query->SetFetchAll(false);
+                query->SetFetchRows(30);
+                query->Open();
+                connection = Database.Pool().FindConnection();
+            });
+            ASSERT_TRUE(ComesTrue([&] {
+                const TRegistryLock lock;
+                return connection && connection.load()->IsFinishing();
+            }));
+            ASSERT_LT(query->RecordCount(), 500);
+
+            std::atomic<bool> released = false;
+            std::jthread releasing([&] {
+                std::this_thread::sleep_for(100ms); // The call has long reached the dataset.
+                released = true;
+                hold.Release();
+            });
+            call(query, dropped);
+            EXPECT_TRUE(released);
+            releasing.join();
+            worker->WaitFor();
+        }
+    }
+}
+
 TEST_F(PoolThreaded, SixtyFourWorkersShareTenConnections)
 {
     constexpr int workers = 64;
