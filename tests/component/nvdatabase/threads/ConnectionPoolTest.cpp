@@ -8,6 +8,7 @@
 #include "fixtures/ManualClock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gmock/gmock.h>
 
@@ -24,12 +25,15 @@ using namespace std::chrono_literals;
 using fixtures::ComesTrue;
 using fixtures::TWorker;
 
-/// Whether another thread could take the registry's lock at this moment.
+/// Whether another thread can take the registry's lock while the calling thread waits. Other threads may hold it
+/// for a moment meanwhile, so it tries until it succeeds, or until the calling thread has clearly kept it.
 bool OthersCanLock()
 {
     bool can = false;
     std::thread([&] {
-        can = RegistrySection().try_lock();
+        const QDeadlineTimer deadline(2s);
+        while (!(can = RegistrySection().try_lock()) && !deadline.hasExpired())
+            std::this_thread::sleep_for(1ms);
         if (can)
             RegistrySection().unlock();
     }).join();
@@ -153,6 +157,7 @@ TEST_F(PoolThreaded, AtTheCapAWorkerWithoutAConnectionNeedsNoneToLearnItIsNotCon
         done = true;
     });
     EXPECT_TRUE(ComesTrue([&] { return done.load(); }));
+    asker->WaitFor();
     EXPECT_EQ(Connections(), 1);
     Database.Connect();
 
@@ -197,7 +202,7 @@ TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
         if (dropped)
             Server.Drop({u"rollback"_s});
         std::atomic<int> ended = 0;
-        TWorker::Start(5, [&](TnvThreadBase&) {
+        const auto ending = TWorker::Start(5, [&](TnvThreadBase&) {
             ended = Spid();
             Database.StartTransact();
             Database.ExecSQLNoParam(u"insert T values (1)"_s);
@@ -224,6 +229,8 @@ TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
         EXPECT_GT(main, 0);
 
         hold.Release();
+        // The whole of its end, which may ask for a rollback more than once, comes before the next round's hold.
+        ending->WaitFor();
         TWorker::RunToEnd(
             5, [&] { EXPECT_EQ(Database.GetIntValue(u"select count(*) + @@TRANCOUNT from T"_s, -1), 0); });
         EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
@@ -237,7 +244,7 @@ TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
     fixtures::PointAt(*database, Server);
     database->Connect();
     auto hold = Server.Hold({u"rollback"_s});
-    TWorker::Start(5, [&](TnvThreadBase&) {
+    const auto ending = TWorker::Start(5, [&](TnvThreadBase&) {
         database->Connect();
         database->StartTransact();
         database->ExecSQLNoParam(u"insert T values (1)"_s);
@@ -254,6 +261,7 @@ TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
     EXPECT_FALSE(freed);
     hold.Release();
     freeing.join();
+    ending->WaitFor();
     EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
 }
 
