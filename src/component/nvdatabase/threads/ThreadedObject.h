@@ -11,8 +11,10 @@
 
 namespace korvale {
 
-/// The registry calls these operations, and may delete a released object, under its lock and on any thread. So the
-/// object lives on the heap without a parent, and whoever else deletes a released one holds the lock too.
+/// The registry calls these operations under its lock and on any thread. It deletes a released object on the thread
+/// that frees it, once that thread holds the lock no longer or while it waits (TCriticalSection::RunUnlocked), since
+/// a deletion may talk to the server. So the object lives on the heap without a parent, and whoever else deletes a
+/// released one goes through TThreadedObjects::Free, which takes it out of the registry under the lock first.
 class InvThreadedObject {
 public:
     /// Leaves the registry.
