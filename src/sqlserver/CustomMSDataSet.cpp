@@ -48,6 +48,7 @@ TCustomMSDataSet::TCustomMSDataSet(QObject* owner)
 
 TCustomMSDataSet::~TCustomMSDataSet()
 {
+    AwaitConnection();
     if (FConnection)
         FConnection->Detach(*this);
 }
@@ -63,6 +64,7 @@ void TCustomMSDataSet::ExchangeConnection(TMSConnection* connection)
 {
     if (connection == FConnection)
         return;
+    AwaitConnection();
     if (FConnection)
         FConnection->Detach(*this);
     FConnection = connection;
@@ -74,7 +76,14 @@ TMSConnection& TCustomMSDataSet::UsedConnection() const
 {
     if (!FConnection)
         throw EDatabaseError(u"The dataset has no connection"_s);
+    FConnection->WaitForTurn();
     return *FConnection;
+}
+
+void TCustomMSDataSet::AwaitConnection() const
+{
+    if (FConnection)
+        FConnection->WaitForTurn();
 }
 
 void TCustomMSDataSet::SetSQL(const QString& sql)
@@ -150,6 +159,7 @@ void TCustomMSDataSet::Execute()
 
 bool TCustomMSDataSet::OpenNext()
 {
+    AwaitConnection();
     std::unique_ptr<TExecution> execution = std::move(FExecution);
     if (!execution) {
         Execute();
@@ -225,6 +235,7 @@ void TCustomMSDataSet::InternalOpen()
 
 void TCustomMSDataSet::InternalClose()
 {
+    AwaitConnection();
     FExecution.reset();
     FService.reset();
 }
@@ -256,6 +267,7 @@ bool TCustomMSDataSet::InternalFetch()
 {
     if (!FExecution)
         return false;
+    AwaitConnection();
     if (FExecution->Fetch(Rows(), FFetchAll ? TExecution::AllRows : FFetchRows))
         return true;
     TakeOutcome(*FExecution);
@@ -264,6 +276,7 @@ bool TCustomMSDataSet::InternalFetch()
 
 bool TCustomMSDataSet::InternalRefresh()
 {
+    AwaitConnection();
     if (FExecution)
         FExecution->Abandon();
     std::unique_ptr<TExecution> execution = Run();

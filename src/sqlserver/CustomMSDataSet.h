@@ -64,7 +64,7 @@ public:
     TMSConnection* Connection() const { return FConnection; }
     /// Another connection closes the dataset.
     void SetConnection(TMSConnection* connection);
-    /// Throws EDatabaseError when there is none.
+    /// Throws EDatabaseError when there is none. Waits while another thread finishes with it.
     TMSConnection& UsedConnection() const;
     TMSDataSetOptions& Options() { return FOptions; }
     const TMSDataSetOptions& Options() const { return FOptions; }
@@ -167,6 +167,8 @@ private:
     friend class TDetailLink;
     friend class TMSDataSetUpdater;
 
+    /// Before the statement or the link to the connection is touched; see TMSConnection::WaitForTurn.
+    void AwaitConnection() const;
     std::unique_ptr<TExecution> Send(TCommand command);
     std::unique_ptr<TExecution> Run();
     void OpenResult(std::unique_ptr<TExecution> execution);

@@ -111,6 +111,9 @@ protected:
     virtual void DoDisconnect();
     /// Makes every half-read dataset take the rest of its rows off the wire.
     void ReadAheadOfAll();
+    /// Returns when the calling thread may work with the connection, its statements and its datasets. Where a
+    /// connection passes between threads, one that comes while the previous thread still finishes with it waits here.
+    virtual void WaitForTurn() { }
 
 private:
     friend class TCustomMSDataSet;

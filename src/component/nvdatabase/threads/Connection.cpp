@@ -43,6 +43,12 @@ void TnvMSConnection::FinishForThread()
     }
 }
 
+void TnvMSConnection::WaitForTurn()
+{
+    const TRegistryLock lock;
+    RegistrySection().WaitUntil([this] { return !IsFinishing() || FThreadInfo.FId == CurrentThreadId(); });
+}
+
 void TnvMSConnection::AttachToThread(const TnvThreadInfo& threadInfo)
 {
     const TRegistryLock lock;

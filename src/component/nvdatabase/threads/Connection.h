@@ -26,6 +26,9 @@ public:
     bool SuitsCurrentThread() const override;
     /// Reads what the thread's datasets have left unread, and rolls back a transaction that it has left open.
     void FinishForThread() override;
+    /// While its ending thread finishes it, the connection is that thread's alone. Gives up the registry's lock
+    /// while it waits.
+    void WaitForTurn() override;
 
 protected:
     /// Aborts while the database object refuses connections.

@@ -8,6 +8,7 @@
 #include "fixtures/ManualClock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gmock/gmock.h>
 
@@ -24,12 +25,15 @@ using namespace std::chrono_literals;
 using fixtures::ComesTrue;
 using fixtures::TWorker;
 
-/// Whether another thread could take the registry's lock at this moment.
+/// Whether another thread can take the registry's lock while the calling thread waits. Other threads may hold it
+/// for a moment meanwhile, so it tries until it succeeds, or until the calling thread has clearly kept it.
 bool OthersCanLock()
 {
     bool can = false;
     std::thread([&] {
-        can = RegistrySection().try_lock();
+        const QDeadlineTimer deadline(2s);
+        while (!(can = RegistrySection().try_lock()) && !deadline.hasExpired())
+            std::this_thread::sleep_for(1ms);
         if (can)
             RegistrySection().unlock();
     }).join();
@@ -153,6 +157,7 @@ TEST_F(PoolThreaded, AtTheCapAWorkerWithoutAConnectionNeedsNoneToLearnItIsNotCon
         done = true;
     });
     EXPECT_TRUE(ComesTrue([&] { return done.load(); }));
+    asker->WaitFor();
     EXPECT_EQ(Connections(), 1);
     Database.Connect();
 
@@ -197,7 +202,7 @@ TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
         if (dropped)
             Server.Drop({u"rollback"_s});
         std::atomic<int> ended = 0;
-        TWorker::Start(5, [&](TnvThreadBase&) {
+        const auto ending = TWorker::Start(5, [&](TnvThreadBase&) {
             ended = Spid();
             Database.StartTransact();
             Database.ExecSQLNoParam(u"insert T values (1)"_s);
@@ -224,6 +229,8 @@ TEST_F(PoolThreaded, WhileAnEndedThreadsTransactionIsRolledBackTheOthersGoOn)
         EXPECT_GT(main, 0);
 
         hold.Release();
+        // The whole of its end, which may ask for a rollback more than once, comes before the next round's hold.
+        ending->WaitFor();
         TWorker::RunToEnd(
             5, [&] { EXPECT_EQ(Database.GetIntValue(u"select count(*) + @@TRANCOUNT from T"_s, -1), 0); });
         EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
@@ -237,7 +244,7 @@ TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
     fixtures::PointAt(*database, Server);
     database->Connect();
     auto hold = Server.Hold({u"rollback"_s});
-    TWorker::Start(5, [&](TnvThreadBase&) {
+    const auto ending = TWorker::Start(5, [&](TnvThreadBase&) {
         database->Connect();
         database->StartTransact();
         database->ExecSQLNoParam(u"insert T values (1)"_s);
@@ -254,6 +261,7 @@ TEST_F(PoolThreaded, ADatabaseFreedDuringAnEndedThreadsRollbackWaitsForIt)
     EXPECT_FALSE(freed);
     hold.Release();
     freeing.join();
+    ending->WaitFor();
     EXPECT_EQ(Server.Query(u"select count(*) from T"_s), QList<QStringList>{{u"0"_s}});
 }
 
@@ -427,6 +435,81 @@ TEST_F(PoolThreaded, ADatasetFromAnEndedThreadMovesToItsNewUsersConnection)
     EXPECT_NE(query->Fields()[0].AsInteger(), Spid());
     query->Refresh();
     EXPECT_EQ(query->Fields()[0].AsInteger(), Spid());
+}
+
+TEST_F(PoolThreaded, ADatasetThatItsEndedThreadIsStillReadingWaitsForItsEnd)
+{
+    const QString select = u"select id from T order by id"_s;
+    Server.RunScript(u"create table T (id int);\n"
+                     u"with n(i) as (select 1 union all select i + 1 from n where i < 1000)\n"
+                     u"insert T select i from n option (maxrecursion 0)"_s);
+    Database.SetAllowFetchAllFalse(true);
+
+    const auto hasAll = [](TnvDataset& query) {
+        query.Last();
+        EXPECT_EQ(query.RecordCount(), 1000);
+        EXPECT_EQ(query.Fields()[0].AsInteger(), 1000);
+    };
+    using TCall = std::function<void(std::unique_ptr<TnvDataset>&, bool dropped)>;
+    const std::vector<std::pair<const char*, TCall>> calls{
+        // On the caller's connection.
+        {"Refresh",
+            [&](auto& query, bool) {
+                query->Refresh();
+                hasAll(*query);
+            }},
+        // What the ending thread has read.
+        {"Last",
+            [&](auto& query, bool dropped) {
+                if (!dropped)
+                    return hasAll(*query);
+                try {
+                    query->Last();
+                    ADD_FAILURE() << "no error";
+                } catch (const EMSError& error) {
+                    EXPECT_TRUE(error.IsConnectionFailure()) << error.what();
+                }
+            }},
+        {"Close",
+            [](auto& query, bool) {
+                query->Close();
+                EXPECT_FALSE(query->Active());
+            }},
+        {"delete", [](auto& query, bool) { query.reset(); }},
+    };
+    for (const bool dropped : {false, true}) {
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(testing::Message() << name << (dropped ? ", the connection dropped" : ""));
+            auto hold = Server.HoldAfterRows({select}, 500);
+            if (dropped)
+                Server.DropAfterRows({select}, 500);
+            std::unique_ptr<TnvDataset> query;
+            std::atomic<TnvMSConnection*> connection = nullptr;
+            const auto worker = TWorker::Start(5, [&](TnvThreadBase&) {
+                query = NewDataset(select);
+                query->SetFetchAll(false);
+                query->SetFetchRows(30);
+                query->Open();
+                connection = Database.Pool().FindConnection();
+            });
+            ASSERT_TRUE(ComesTrue([&] {
+                const TRegistryLock lock;
+                return connection && connection.load()->IsFinishing();
+            }));
+            ASSERT_LT(query->RecordCount(), 500);
+
+            std::atomic<bool> released = false;
+            std::jthread releasing([&] {
+                std::this_thread::sleep_for(100ms); // The call has long reached the dataset.
+                released = true;
+                hold.Release();
+            });
+            call(query, dropped);
+            EXPECT_TRUE(released);
+            releasing.join();
+            worker->WaitFor();
+        }
+    }
 }
 
 TEST_F(PoolThreaded, SixtyFourWorkersShareTenConnections)
