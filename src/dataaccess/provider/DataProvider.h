@@ -110,6 +110,8 @@ private:
     void WaitWithoutEvents(int count);
     void WaitWithEvents(int count);
     void TakeMessagesWhileWaiting();
+    /// The newest fetch's next message, once the cancelled fetches that have ended are gone.
+    void TakeNewestMessage();
     void EndWaits();
 
     void CancelFetch();

@@ -119,9 +119,7 @@ void TVoDataProvider::TakeMessagesWhileWaiting()
     TWait& wait = *FWait;
     const QPointer<TVoDataProvider> alive(this);
     try {
-        DropCancelledFetches();
-        if (!FFetches.empty())
-            HandleMessage(std::shared_ptr(FFetches.back()));
+        TakeNewestMessage();
     } catch (...) {
         wait.Error = std::current_exception();
     }
@@ -129,6 +127,13 @@ void TVoDataProvider::TakeMessagesWhileWaiting()
         wait.IsOver = true;
         wait.Loop.exit();
     }
+}
+
+void TVoDataProvider::TakeNewestMessage()
+{
+    DropCancelledFetches();
+    if (!FFetches.empty())
+        HandleMessage(std::shared_ptr(FFetches.back()));
 }
 
 void TVoDataProvider::EndWaits()
@@ -147,9 +152,7 @@ void TVoDataProvider::customEvent(QEvent*)
     }
     const QPointer<TVoDataProvider> alive(this);
     try {
-        DropCancelledFetches();
-        if (!FFetches.empty())
-            HandleMessage(std::shared_ptr(FFetches.back()));
+        TakeNewestMessage();
     } catch (...) {
         if (alive)
             ReportUnhandled(std::current_exception());
