@@ -4,12 +4,23 @@
 
 namespace korvale {
 
+namespace {
+
+// Only for a cache that is not being destroyed: one that is has lost the class that the cast names.
+TCacheDatasets* AsCache(const QPointer<QObject>& pooled)
+{
+    return static_cast<TCacheDatasets*>(pooled.data());
+}
+
+} // namespace
+
 TCacheDatasets* TCacheDatasetsThreadPool::FindBoundTo(TThreadId thread, const std::type_info& cacheClass) const
 {
-    const auto found = std::find_if(FListCache.rbegin(), FListCache.rend(), [&](const TCacheDatasets* cache) {
+    const auto found = std::find_if(FListCache.rbegin(), FListCache.rend(), [&](const QPointer<QObject>& pooled) {
+        const TCacheDatasets* cache = AsCache(pooled);
         return !cache->IsBeingFreed() && cache->ThreadInfo().FId == thread && typeid(*cache) == cacheClass;
     });
-    return found == FListCache.rend() ? nullptr : found->data();
+    return found == FListCache.rend() ? nullptr : AsCache(*found);
 }
 
 TCacheDatasets& TCacheDatasetsThreadPool::ReturnClassObject(
@@ -23,7 +34,7 @@ TCacheDatasets& TCacheDatasetsThreadPool::ReturnClassObject(
 
     TCacheDatasets* cache = FindBoundTo(noThread, cacheClass);
     if (!cache)
-        cache = FListCache.emplace_back(create().release());
+        cache = AsCache(FListCache.emplace_back(create().release()));
     cache->AttachToThread(TnvThreadInfo::OfCurrentThread());
     return *cache;
 }
@@ -32,7 +43,7 @@ void TCacheDatasetsThreadPool::FreeAllClasses()
 {
     const TRegistryLock lock;
     while (!FListCache.isEmpty()) {
-        TCacheDatasets* cache = FListCache.takeLast();
+        TCacheDatasets* cache = AsCache(FListCache.takeLast());
         if (!cache)
             continue;
         const TThreadId user = cache->ThreadInfo().FId;
@@ -46,7 +57,9 @@ void TCacheDatasetsThreadPool::FreeAllClasses()
 void TCacheDatasetsThreadPool::Forget(const TCacheDataset& cache)
 {
     const TRegistryLock lock;
-    FListCache.removeIf([&](const QPointer<TCacheDatasets>& pooled) { return pooled.data() == &cache; });
+    // As it is destroyed, the cache is no TCacheDatasets any more, so it is compared as what it still is.
+    const QObject* leaving = &cache;
+    FListCache.removeIf([&](const QPointer<QObject>& pooled) { return pooled.data() == leaving; });
 }
 
 TCacheDatasetsThreadPool& CacheDatasetsThreadPool()

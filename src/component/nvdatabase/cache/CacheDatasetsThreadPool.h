@@ -30,8 +30,9 @@ private:
         const std::type_info& cacheClass, const std::function<std::unique_ptr<TCacheDatasets>()>& create);
     TCacheDatasets* FindBoundTo(TThreadId thread, const std::type_info& cacheClass) const;
 
-    /// Under the thread registry's lock. Owned, but the registry too may free a released one.
-    QList<QPointer<TCacheDatasets>> FListCache;
+    /// Under the thread registry's lock. Owned, but the registry too may free a released one. Each is a
+    /// TCacheDatasets, held as what it is until its last destructor has run.
+    QList<QPointer<QObject>> FListCache;
 };
 
 /// The process's pool, which TCacheDatasets::Finalize empties.
