@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <initializer_list>
 #include <vector>
 
 namespace korvale {
@@ -67,6 +68,11 @@ public:
     /// Takes the objects out of the registry and frees them, the newest first, once the calling thread holds the
     /// lock no longer, since freeing a connection ends its session.
     static void Free(const TThreadedObjectList& objects);
+    /// Returns once no other thread is finishing any of the objects whose components are named (by address alone:
+    /// they may be freed meanwhile), and, of those that were condemned meanwhile, once they are deleted. Gives up
+    /// the lock while it waits. Cheap while no thread finishes anything.
+    static void AwaitFinished(std::initializer_list<const QObject*> components);
+
     /// Frees the object now if it is released, else when its thread ends.
     static void FreeWhenUnused(InvThreadedObject& object);
     /// The same for every object of the group.
@@ -80,6 +86,8 @@ public:
     /// The objects that will be released when their threads end.
     static int BoundCount();
     static int ReleasedSetCount();
+    /// The threads that wait in AwaitFinished.
+    static int AwaitingCount();
 };
 
 } // namespace korvale
