@@ -188,8 +188,9 @@ void TThreadedObjects::AwaitFinished(std::initializer_list<const QObject*> compo
         return;
     const TRegistryLock lock;
     const auto done = [&] {
-        return std::ranges::none_of(Lists().Finishing, [&](const TFinishing& finishing) {
-            return finishing.Thread != CurrentThreadId() && std::ranges::count(components, finishing.Component) > 0;
+        return std::ranges::all_of(Lists().Finishing, [&](const TFinishing& finishing) {
+            return finishing.Thread == CurrentThreadId() || !finishing.Component
+                || std::ranges::count(components, finishing.Component) == 0;
         });
     };
     if (done())

@@ -570,6 +570,28 @@ TEST_F(PoolThreadedReadAhead, AStatementLeftOnAnEndedThreadsConnectionWaitsForIt
     worker->WaitFor();
 }
 
+TEST_F(PoolThreadedReadAhead, WhileNoThreadEndsADatasetNeedsNotTheRegistrysLock)
+{
+    auto query = HalfRead();
+    std::latch locked(1);
+    std::atomic<bool> done = false;
+    std::atomic<bool> doneWhileLocked = false;
+    std::jthread holder([&] {
+        const TRegistryLock lock;
+        locked.count_down();
+        doneWhileLocked = ComesTrue([&] { return done.load(); });
+    });
+    locked.wait();
+    // Page by page, then closing and freeing.
+    query->Last();
+    EXPECT_EQ(query->RecordCount(), 1000);
+    query->Close();
+    query.reset();
+    done = true;
+    holder.join();
+    EXPECT_TRUE(doneWhileLocked);
+}
+
 TEST_F(PoolThreaded, SixtyFourWorkersShareTenConnections)
 {
     constexpr int workers = 64;
