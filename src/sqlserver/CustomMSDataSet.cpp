@@ -74,16 +74,17 @@ void TCustomMSDataSet::ExchangeConnection(TMSConnection* connection)
 
 TMSConnection& TCustomMSDataSet::UsedConnection() const
 {
+    AwaitConnection();
     if (!FConnection)
         throw EDatabaseError(u"The dataset has no connection"_s);
-    FConnection->WaitForTurn();
     return *FConnection;
 }
 
 void TCustomMSDataSet::AwaitConnection() const
 {
-    if (FConnection)
-        FConnection->WaitForTurn();
+    // The statement may have stayed on the connection that the dataset has left. Either may be freed while the call
+    // waits, which leaves the pointer null.
+    TMSConnection::WaitForTurn({FConnection.data(), FExecution ? FExecution->Connection() : nullptr});
 }
 
 void TCustomMSDataSet::SetSQL(const QString& sql)

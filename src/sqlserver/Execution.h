@@ -48,6 +48,8 @@ public:
     /// Gives up what has not been read; asking for it is an error from now on.
     void Abandon();
 
+    /// Null once the connection is freed.
+    TMSConnection* Connection() const { return FConnection; }
     /// The last row count so far; -1 when there was none.
     int RowsAffected() const { return FRowsAffected; }
     /// Gives the output parameters in `params` their values, if the command has been read to its end.

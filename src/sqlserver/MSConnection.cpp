@@ -10,6 +10,8 @@
 #include "sqlserver/MSSQLMonitor.h"
 #include "sqlserver/odbc/Session.h"
 
+#include <atomic>
+
 namespace korvale {
 
 namespace {
@@ -27,6 +29,8 @@ EDAError TransactionLost()
 {
     return {0, u"The transaction has been rolled back by the server or lost with the connection"_s};
 }
+
+std::atomic<TMSConnection::TTurnGate> TurnGate = nullptr;
 
 } // namespace
 
@@ -322,6 +326,17 @@ void TMSConnection::Raise(const EMSError& error, QObject* sender)
     if (!fail)
         Abort();
     throw error;
+}
+
+void TMSConnection::SetTurnGate(TTurnGate gate)
+{
+    TurnGate = gate;
+}
+
+void TMSConnection::WaitForTurn(std::initializer_list<const QObject*> connections)
+{
+    if (const TTurnGate gate = TurnGate)
+        gate(connections);
 }
 
 void TMSConnection::Attach(TCustomMSDataSet& dataSet)

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 
 namespace korvale {
@@ -95,6 +96,12 @@ public:
     /// From any thread: ends the running statements, or those of one sender, with an error.
     void Cancel(const QObject* sender = nullptr);
 
+    /// Where connections pass between threads: returns when the calling thread may work with each of the connections
+    /// named, with their statements and their datasets, so after the thread that had one has finished with it. They
+    /// are named by address alone, since one may be freed meanwhile; null ones are passed over.
+    using TTurnGate = void (*)(std::initializer_list<const QObject*> connections);
+    static void SetTurnGate(TTurnGate gate);
+
     /// Such as "16.00.1000".
     QString ServerVersion();
     QStringList GetDatabaseNames();
@@ -111,9 +118,6 @@ protected:
     virtual void DoDisconnect();
     /// Makes every half-read dataset take the rest of its rows off the wire.
     void ReadAheadOfAll();
-    /// Returns when the calling thread may work with the connection, its statements and its datasets. Where a
-    /// connection passes between threads, one that comes while the previous thread still finishes with it waits here.
-    virtual void WaitForTurn() { }
 
 private:
     friend class TCustomMSDataSet;
@@ -138,6 +142,8 @@ private:
     void EndTransaction(bool commit);
     EMSError NoteFailure(const EMSError& error);
     [[noreturn]] void Raise(const EMSError& error, QObject* sender);
+
+    static void WaitForTurn(std::initializer_list<const QObject*> connections);
 
     void Attach(TCustomMSDataSet& dataSet);
     void Detach(TCustomMSDataSet& dataSet);

@@ -12,6 +12,7 @@ namespace korvale {
 TnvMSConnection::TnvMSConnection(TnvMSConnectionPool& pool)
     : FPool(pool)
 {
+    SetTurnGate(&TThreadedObjects::AwaitFinished);
     AttachToThread(TnvThreadInfo::OfCurrentThread());
 }
 
@@ -41,12 +42,6 @@ void TnvMSConnection::FinishForThread()
     } catch (const Exception& error) {
         AddToLogError(error, this, u"ReleaseFromThread"_s);
     }
-}
-
-void TnvMSConnection::WaitForTurn()
-{
-    const TRegistryLock lock;
-    RegistrySection().WaitUntil([this] { return !IsFinishing() || FThreadInfo.FId == CurrentThreadId(); });
 }
 
 void TnvMSConnection::AttachToThread(const TnvThreadInfo& threadInfo)

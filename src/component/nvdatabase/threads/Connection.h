@@ -14,6 +14,8 @@ class TnvMSConnection final : public TMSConnection, public InvThreadedObject {
     Q_OBJECT
 
 public:
+    /// While its ending thread finishes a connection, the connection and what hangs on it are that thread's alone:
+    /// see TMSConnection::SetTurnGate.
     explicit TnvMSConnection(TnvMSConnectionPool& pool);
     /// Leaves the pool.
     ~TnvMSConnection() override;
@@ -26,9 +28,6 @@ public:
     bool SuitsCurrentThread() const override;
     /// Reads what the thread's datasets have left unread, and rolls back a transaction that it has left open.
     void FinishForThread() override;
-    /// While its ending thread finishes it, the connection is that thread's alone. Gives up the registry's lock
-    /// while it waits.
-    void WaitForTurn() override;
 
 protected:
     /// Aborts while the database object refuses connections.

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace korvale {
@@ -25,11 +26,25 @@ struct TReleasedSet {
     TThreadedObjectList Objects;
 };
 
+/// Known by address alone: another thread asks about it while it may be freed.
+struct TFinishing {
+    const InvThreadedObject* Object;
+    const QObject* Component;
+    TThreadId Thread;
+};
+
 struct TLists {
     std::vector<TBinding> Bindings;
     std::vector<TReleasedSet> ReleasedSets;
     std::vector<TThreadId> TerminatedThreads; ///< Until they have released their objects.
+    /// From the start of the finishing until the object is released, or, if it was condemned meanwhile, deleted.
+    std::vector<TFinishing> Finishing;
+    int Awaiting = 0; ///< Threads in AwaitFinished that have found something to wait for.
 };
+
+/// The size of Lists().Finishing, changed under the lock: while it is 0, nobody need take the lock to learn that
+/// there is nothing to wait for.
+std::atomic<int> FinishingCount = 0;
 
 // Never destroyed: threads may end while the process does.
 TLists& Lists()
@@ -54,6 +69,15 @@ void LeaveReleasedSets(const InvThreadedObject& object)
     for (TReleasedSet& set : Lists().ReleasedSets)
         std::erase(set.Objects, &object);
     std::erase_if(Lists().ReleasedSets, [](const TReleasedSet& set) { return set.Objects.empty(); });
+}
+
+void StopFinishing(const TThreadedObjectList& objects)
+{
+    std::erase_if(Lists().Finishing, [&](const TFinishing& finishing) {
+        return finishing.Thread == CurrentThreadId() && std::ranges::count(objects, finishing.Object) > 0;
+    });
+    FinishingCount = static_cast<int>(Lists().Finishing.size());
+    RegistrySection().NotifyAll();
 }
 
 void AddReleasedSet(TReleasedSet set)
@@ -106,8 +130,10 @@ void TThreadedObjects::ReleaseCurrentThread()
             if (binding.Thread == CurrentThreadId() && !binding.Object->IsBeingFreed()) {
                 binding.Object->FFinishing = true;
                 ending.push_back(binding.Object);
+                Lists().Finishing.push_back({binding.Object, binding.Object->ComponentRef(), CurrentThreadId()});
             }
         }
+        FinishingCount = static_cast<int>(Lists().Finishing.size());
     }
     for (InvThreadedObject* object : ending) {
         try {
@@ -144,8 +170,34 @@ void TThreadedObjects::ReleaseCurrentThread()
     }
     AddReleasedSet(std::move(released));
     std::erase(Lists().TerminatedThreads, CurrentThreadId());
+    // One that waits on a condemned object goes on once it is deleted, and finds it gone; the deletion is deferred
+    // to the unlock, and so is the end of its finishing, after it.
+    TThreadedObjectList done = ending;
+    std::erase_if(done, [&](const InvThreadedObject* object) { return std::ranges::count(condemned, object) > 0; });
+    StopFinishing(done);
     Free(condemned);
-    RegistrySection().NotifyAll();
+    RegistrySection().RunUnlocked([condemned] {
+        const TRegistryLock lock;
+        StopFinishing(condemned);
+    });
+}
+
+void TThreadedObjects::AwaitFinished(std::initializer_list<const QObject*> components)
+{
+    if (FinishingCount == 0)
+        return;
+    const TRegistryLock lock;
+    const auto done = [&] {
+        return std::ranges::all_of(Lists().Finishing, [&](const TFinishing& finishing) {
+            return finishing.Thread == CurrentThreadId() || !finishing.Component
+                || std::ranges::count(components, finishing.Component) == 0;
+        });
+    };
+    if (done())
+        return;
+    ++Lists().Awaiting;
+    RegistrySection().WaitUntil(done);
+    --Lists().Awaiting;
 }
 
 TThreadedObjectList TThreadedObjects::TakeReleasedSet(const InvThreadedObject& object)
@@ -249,6 +301,12 @@ int TThreadedObjects::BoundCount()
 {
     const TRegistryLock lock;
     return static_cast<int>(std::ranges::count(Lists().Bindings, false, &TBinding::Condemned));
+}
+
+int TThreadedObjects::AwaitingCount()
+{
+    const TRegistryLock lock;
+    return Lists().Awaiting;
 }
 
 int TThreadedObjects::ReleasedSetCount()

@@ -7,14 +7,17 @@
 
 #include <QObject>
 
+#include <initializer_list>
 #include <vector>
 
 namespace korvale {
 
-/// The registry calls these operations under its lock and on any thread. It deletes a released object on the thread
-/// that frees it, once that thread holds the lock no longer or while it waits (TCriticalSection::RunUnlocked), since
-/// a deletion may talk to the server. So the object lives on the heap without a parent, and whoever else deletes a
-/// released one goes through TThreadedObjects::Free, which takes it out of the registry under the lock first.
+/// The registry calls these operations on any thread, and under its lock, but for FinishForThread, which the ending
+/// thread calls without it. It deletes a released object on the thread that frees it, and one freed while it is being
+/// finished on its ending thread, once that thread holds the lock no longer or while it waits
+/// (TCriticalSection::RunUnlocked), since a deletion may talk to the server. So the object lives on the heap without a
+/// parent, and whoever else deletes a released one goes through TThreadedObjects::Free, which takes it out of the
+/// registry under the lock first.
 class InvThreadedObject {
 public:
     /// Leaves the registry.
@@ -30,7 +33,7 @@ public:
     virtual bool SuitsCurrentThread() const { return true; }
     /// Ends what its thread has left under way with the server. The ending thread calls it without the registry's
     /// lock, before ReleaseFromThread; the object is still bound meanwhile, so no other thread takes it, and one
-    /// that would use it or what hangs on it waits (IsFinishing).
+    /// that would use it or what hangs on it waits (AwaitFinished).
     virtual void FinishForThread() { }
 
     /// Taken out of the registry to be freed: nobody else may hand it out or free it. Under the lock.
@@ -67,6 +70,11 @@ public:
     /// Takes the objects out of the registry and frees them, the newest first, once the calling thread holds the
     /// lock no longer, since freeing a connection ends its session.
     static void Free(const TThreadedObjectList& objects);
+    /// Returns once no other thread is finishing any of the objects whose components are named (by address alone:
+    /// they may be freed meanwhile), and, of those that were condemned meanwhile, once they are deleted. Gives up
+    /// the lock while it waits. Cheap while no thread finishes anything.
+    static void AwaitFinished(std::initializer_list<const QObject*> components);
+
     /// Frees the object now if it is released, else when its thread ends.
     static void FreeWhenUnused(InvThreadedObject& object);
     /// The same for every object of the group.
@@ -80,6 +88,8 @@ public:
     /// The objects that will be released when their threads end.
     static int BoundCount();
     static int ReleasedSetCount();
+    /// The threads that wait in AwaitFinished.
+    static int AwaitingCount();
 };
 
 } // namespace korvale

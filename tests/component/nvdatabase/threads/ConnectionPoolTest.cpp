@@ -437,32 +437,75 @@ TEST_F(PoolThreaded, ADatasetFromAnEndedThreadMovesToItsNewUsersConnection)
     EXPECT_EQ(query->Fields()[0].AsInteger(), Spid());
 }
 
-TEST_F(PoolThreaded, ADatasetThatItsEndedThreadIsStillReadingWaitsForItsEnd)
-{
-    const QString select = u"select id from T order by id"_s;
-    Server.RunScript(u"create table T (id int);\n"
-                     u"with n(i) as (select 1 union all select i + 1 from n where i < 1000)\n"
-                     u"insert T select i from n option (maxrecursion 0)"_s);
-    Database.SetAllowFetchAllFalse(true);
+/// A thousand rows, which the server holds after 500 of them.
+class PoolThreadedReadAhead : public PoolThreaded {
+protected:
+    PoolThreadedReadAhead()
+    {
+        Server.RunScript(u"create table T (id int);\n"
+                         u"with n(i) as (select 1 union all select i + 1 from n where i < 1000)\n"
+                         u"insert T select i from n option (maxrecursion 0)"_s);
+        Database.SetAllowFetchAllFalse(true);
+    }
 
-    const auto hasAll = [](TnvDataset& query) {
+    std::unique_ptr<TnvDataset> HalfRead()
+    {
+        auto query = NewDataset(Select);
+        query->SetFetchAll(false);
+        query->SetFetchRows(30);
+        query->Open();
+        return query;
+    }
+
+    /// Whether the worker's connection comes to be finished by its ending thread.
+    bool WhenFinishing(std::atomic<TnvMSConnection*>& connection)
+    {
+        return ComesTrue([&] {
+            const TRegistryLock lock;
+            return connection && connection.load()->IsFinishing();
+        });
+    }
+
+    /// Runs the call while the hold lasts, and releases it only once the call waits for the finishing; one that
+    /// does not wait returns before the release.
+    void WhileHeld(testdb::THold& hold, const std::function<void()>& call)
+    {
+        std::atomic<bool> released = false;
+        std::jthread releasing([&] {
+            EXPECT_TRUE(ComesTrue([] { return TThreadedObjects::AwaitingCount() > 0; })) << "the call did not wait";
+            released = true;
+            hold.Release();
+        });
+        call();
+        EXPECT_TRUE(released);
+    }
+
+    static void HasAll(TnvDataset& query)
+    {
         query.Last();
         EXPECT_EQ(query.RecordCount(), 1000);
         EXPECT_EQ(query.Fields()[0].AsInteger(), 1000);
-    };
-    using TCall = std::function<void(std::unique_ptr<TnvDataset>&, bool dropped)>;
+    }
+
+    const QString Select = u"select id from T order by id"_s;
+};
+
+TEST_F(PoolThreadedReadAhead, ADatasetThatItsEndedThreadIsStillReadingWaitsForItsEnd)
+{
+    enum class TRound { Held, Dropped, Freed };
+    using TCall = std::function<void(std::unique_ptr<TnvDataset>&, TRound)>;
     const std::vector<std::pair<const char*, TCall>> calls{
         // On the caller's connection.
         {"Refresh",
-            [&](auto& query, bool) {
+            [&](auto& query, TRound) {
                 query->Refresh();
-                hasAll(*query);
+                HasAll(*query);
             }},
-        // What the ending thread has read.
+        // What the ending thread has read, which a freed connection leaves to the dataset.
         {"Last",
-            [&](auto& query, bool dropped) {
-                if (!dropped)
-                    return hasAll(*query);
+            [&](auto& query, TRound round) {
+                if (round != TRound::Dropped)
+                    return HasAll(*query);
                 try {
                     query->Last();
                     ADD_FAILURE() << "no error";
@@ -471,45 +514,82 @@ TEST_F(PoolThreaded, ADatasetThatItsEndedThreadIsStillReadingWaitsForItsEnd)
                 }
             }},
         {"Close",
-            [](auto& query, bool) {
+            [](auto& query, TRound) {
                 query->Close();
                 EXPECT_FALSE(query->Active());
             }},
-        {"delete", [](auto& query, bool) { query.reset(); }},
+        {"delete", [](auto& query, TRound) { query.reset(); }},
     };
-    for (const bool dropped : {false, true}) {
+    for (const TRound round : {TRound::Held, TRound::Dropped, TRound::Freed}) {
         for (const auto& [name, call] : calls) {
-            SCOPED_TRACE(testing::Message() << name << (dropped ? ", the connection dropped" : ""));
-            auto hold = Server.HoldAfterRows({select}, 500);
-            if (dropped)
-                Server.DropAfterRows({select}, 500);
+            SCOPED_TRACE(testing::Message() << name << ", round " << static_cast<int>(round));
+            auto hold = Server.HoldAfterRows({Select}, 500);
+            if (round == TRound::Dropped)
+                Server.DropAfterRows({Select}, 500);
             std::unique_ptr<TnvDataset> query;
             std::atomic<TnvMSConnection*> connection = nullptr;
             const auto worker = TWorker::Start(5, [&](TnvThreadBase&) {
-                query = NewDataset(select);
-                query->SetFetchAll(false);
-                query->SetFetchRows(30);
-                query->Open();
+                query = HalfRead();
                 connection = Database.Pool().FindConnection();
             });
-            ASSERT_TRUE(ComesTrue([&] {
-                const TRegistryLock lock;
-                return connection && connection.load()->IsFinishing();
-            }));
+            ASSERT_TRUE(WhenFinishing(connection));
             ASSERT_LT(query->RecordCount(), 500);
+            // Its ending thread frees it once it is finished.
+            if (round == TRound::Freed)
+                Database.Pool().Clear(5);
 
-            std::atomic<bool> released = false;
-            std::jthread releasing([&] {
-                std::this_thread::sleep_for(100ms); // The call has long reached the dataset.
-                released = true;
-                hold.Release();
-            });
-            call(query, dropped);
-            EXPECT_TRUE(released);
-            releasing.join();
+            WhileHeld(hold, [&, &call = call] { call(query, round); });
             worker->WaitFor();
+            if (round == TRound::Freed)
+                EXPECT_EQ(Connections(), 0);
         }
     }
+}
+
+TEST_F(PoolThreadedReadAhead, AStatementLeftOnAnEndedThreadsConnectionWaitsForItsEnd)
+{
+    // Prepare moves the dataset to the calling thread's connection; its open statement stays where it was.
+    auto hold = Server.HoldAfterRows({Select}, 500);
+    std::unique_ptr<TnvDataset> query;
+    std::atomic<TnvMSConnection*> connection = nullptr;
+    std::latch opened(1);
+    std::latch moved(1);
+    const auto worker = TWorker::Start(5, [&](TnvThreadBase&) {
+        query = HalfRead();
+        connection = Database.Pool().FindConnection();
+        opened.count_down();
+        moved.wait();
+    });
+    opened.wait();
+    query->Prepare();
+    ASSERT_NE(query->Connection(), connection.load());
+    moved.count_down();
+    ASSERT_TRUE(WhenFinishing(connection));
+
+    WhileHeld(hold, [&] { HasAll(*query); });
+    worker->WaitFor();
+}
+
+TEST_F(PoolThreadedReadAhead, WhileNoThreadEndsADatasetNeedsNotTheRegistrysLock)
+{
+    auto query = HalfRead();
+    std::latch locked(1);
+    std::atomic<bool> done = false;
+    std::atomic<bool> doneWhileLocked = false;
+    std::jthread holder([&] {
+        const TRegistryLock lock;
+        locked.count_down();
+        doneWhileLocked = ComesTrue([&] { return done.load(); });
+    });
+    locked.wait();
+    // Page by page, then closing and freeing.
+    query->Last();
+    EXPECT_EQ(query->RecordCount(), 1000);
+    query->Close();
+    query.reset();
+    done = true;
+    holder.join();
+    EXPECT_TRUE(doneWhileLocked);
 }
 
 TEST_F(PoolThreaded, SixtyFourWorkersShareTenConnections)
