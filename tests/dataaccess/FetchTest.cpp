@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -39,6 +40,25 @@ protected:
         return TServer::WaitUntil([&] {
             QCoreApplication::processEvents();
             return condition();
+        });
+    }
+
+    /// Hibernates a result of 20 rows on its fifth; the server holds its reopening after 100 rows.
+    testdb::THold HibernateAndHoldTheReopening()
+    {
+        Provider.Open(AddedItems(20));
+        Provider.WaitForRows();
+        Provider.Hibernate(5);
+        return Server.HoldAfterRows(RowsStatement, 100);
+    }
+
+    /// Lets the hold go from another thread once the condition holds, or at the server's time-out, so that a wait
+    /// which runs no events fails the test instead of hanging it.
+    static std::jthread ReleaseOnceTrue(testdb::THold& hold, const std::atomic_bool& condition)
+    {
+        return std::jthread([&] {
+            (void)TServer::WaitUntil([&] { return condition.load(); });
+            hold.Release();
         });
     }
 };
@@ -147,16 +167,10 @@ TEST_F(FetchThreaded, ClosingCancelsAStatementThatIsStillRunning)
 TEST_F(FetchThreaded, AHibernatedResultWakesOnAFarRecordWhileTheEventsGoOn)
 {
     AddItems(300);
-    Provider.Open(AddedItems(20));
-    Provider.WaitForRows();
-    Provider.Hibernate(5);
-    testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+    testdb::THold hold = HibernateAndHoldTheReopening();
     // A wait that runs no events gets the rows in the end, and then no timer has fired during it.
     std::atomic_bool hasFired = false;
-    std::jthread releaser([&] {
-        (void)TServer::WaitUntil([&] { return hasFired.load(); });
-        hold.Release();
-    });
+    const std::jthread releaser = ReleaseOnceTrue(hold, hasFired);
     int rowsWhenFired = 0;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(hold.WaitUntilReached());
@@ -183,15 +197,9 @@ TEST_F(FetchThreaded, AQuitEndsAWaitForRowsAndTheOperationThatWaitsWithoutAMove)
     };
     for (const auto& [name, wait] : waits) {
         SCOPED_TRACE(name);
-        Provider.Open(AddedItems(20));
-        Provider.WaitForRows();
-        Provider.Hibernate(5);
-        testdb::THold hold = Server.HoldAfterRows(RowsStatement, 100);
+        testdb::THold hold = HibernateAndHoldTheReopening();
         std::atomic_bool isOver = false;
-        std::jthread releaser([&] {
-            (void)TServer::WaitUntil([&] { return isOver.load(); });
-            hold.Release();
-        });
+        const std::jthread releaser = ReleaseOnceTrue(hold, isOver);
         QTimer::singleShot(0, [] { QCoreApplication::exit(); });
         EXPECT_THROW(wait(), EAbort);
         isOver = true;

@@ -82,6 +82,22 @@ protected:
     }
     void Search(const QString& text) { Search(Combo, text); }
 
+    /// With the focus, types the text over the value, and waits for the popup that it opens.
+    void TypeOver(const QString& value, const QString& text)
+    {
+        Combo.SetEditValue(value);
+        Combo.setFocus();
+        Combo.SelectAll();
+        Search(text);
+    }
+
+    /// A press at that point of the form, which the open popup takes first, as a desktop gives it every press.
+    void PressOnPopup(QPoint onForm)
+    {
+        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
+            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(onForm)));
+    }
+
     void AwaitAllRows() const
     {
         ASSERT_TRUE(WaitFor([this] { return !Provider().GetIsFetching(); }));

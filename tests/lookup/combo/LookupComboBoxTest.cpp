@@ -82,8 +82,7 @@ protected:
             // A press where nothing takes the focus closes the popup, which the host hears of as the button comes
             // up; the focus leaves later, with the popup closed.
             const QPoint point(40, 5);
-            QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
-                Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+            PressOnPopup(point);
             EXPECT_FALSE(Combo.DroppedDown());
             EXPECT_THAT(CloseUpsSeen, IsEmpty());
             QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
@@ -102,8 +101,7 @@ protected:
     void ClickNext()
     {
         const QPoint point = Next.mapTo(Form.get(), QPoint(5, 5));
-        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
-            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+        PressOnPopup(point);
         Next.setFocus(Qt::MouseFocusReason);
         QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, point);
     }
@@ -396,14 +394,10 @@ TEST_F(LookupComboBox, APressBesideThePopupIsOverWithoutARelease)
     Combo.Properties().OnCloseUp = [&](TCustomEdit&) { closeUps << Value(); };
     for (const auto& [name, endPress] : pressEnds) {
         SCOPED_TRACE(name);
-        Combo.SetEditValue(u"B01"_s);
-        Combo.setFocus();
-        Combo.SelectAll();
-        Search(u"ap"_s);
+        TypeOver(u"B01"_s, u"ap"_s);
         closeUps.clear();
         const QPoint beside(40, 5);
-        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
-            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(beside)));
+        PressOnPopup(beside);
         endPress();
         EXPECT_EQ(closeUps, QStringList{u"B01"_s}) << "the popup has closed";
         Next.setFocus(Qt::MouseFocusReason);
@@ -422,8 +416,7 @@ TEST_F(LookupComboBox, APressBesideThePopupIsOverWhenThePopupOpensAgain)
     Combo.Properties().OnInitPopup = [&](TCustomEdit&) { seen << u"opens"_s; };
     Combo.Properties().OnCloseUp = [&](TCustomEdit&) { seen << Value(); };
     const QPoint beside(40, 5);
-    QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
-        Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(beside)));
+    PressOnPopup(beside);
     Combo.DropDown();
     ASSERT_TRUE(WaitFor([&] { return Combo.DroppedDown(); }));
     EXPECT_EQ(seen, (QStringList{u"B01"_s, u"opens"_s})) << "the popup that the press closed, then the new one";
@@ -445,15 +438,11 @@ TEST_F(LookupComboBox, AModifierAloneLeavesAPressBesideThePopupUnderWay)
     };
     for (const auto& [name, modifier] : ModifierKeys) {
         SCOPED_TRACE(name);
-        Combo.SetEditValue(u"B01"_s);
-        Combo.setFocus();
-        Combo.SelectAll();
-        Search(u"ap"_s);
+        TypeOver(u"B01"_s, u"ap"_s);
         seen.clear();
         // The press is a click into the next control, which takes the focus before the button is up.
         const QPoint point = Next.mapTo(Form.get(), QPoint(5, 5));
-        QTest::mousePress(Combo.PopupWindow().windowHandle(), Qt::LeftButton, {},
-            Combo.PopupWindow().mapFromGlobal(Form->mapToGlobal(point)));
+        PressOnPopup(point);
         QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), modifier, QString(), Qt::NoModifier);
         EXPECT_THAT(seen, IsEmpty());
         Next.setFocus(Qt::MouseFocusReason);
